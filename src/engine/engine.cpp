@@ -1,0 +1,366 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+
+#include "engine/numbers.hpp"
+
+namespace engine {
+
+Engine::Engine(Backends backends)
+    : platform_(std::move(backends.platform)),
+      own_renderer_(std::move(backends.renderer)),
+      renderer_(own_renderer_.get()),
+      canvas_(assets_, renderer_),
+      ads_(calls_) {
+    instances_.reserve(1024);
+    snapshot_.reserve(1024);
+    draw_order_.reserve(1024);
+    owned_.reserve(1024);
+}
+
+Engine::~Engine() = default;
+
+void Engine::register_object(std::string_view name, Factory factory) {
+    registry_[std::string(name)] = factory;
+}
+
+int Engine::add_room(RoomDef room) {
+    rooms_.push_back(std::move(room));
+    return static_cast<int>(rooms_.size()) - 1;
+}
+
+int Engine::room_index(std::string_view name) const {
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (rooms_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Engine::room_goto(int index) {
+    if (index >= 0 && index < room_count()) pending_room_ = index;
+}
+
+void Engine::room_clear_placed(int index) {
+    if (index >= 0 && index < room_count() && index != room_)
+        rooms_[static_cast<std::size_t>(index)].placed.clear();
+}
+
+void Engine::start() {
+    if (room_ < 0 && !rooms_.empty()) enter_room(0);
+}
+
+Instance* Engine::adopt(std::unique_ptr<Instance> inst, double x, double y) {
+    Instance* raw = inst.get();
+    raw->engine_ = this;
+    raw->id_ = next_id_;
+    next_id_ += 1;
+    raw->order_ = next_order_++;
+    raw->x = raw->xprevious = x;
+    raw->y = raw->yprevious = y;
+    owned_.push_back(std::move(inst));
+    instances_.push_back(raw);
+    raw->create();
+    return raw;
+}
+
+Instance* Engine::create(std::string_view object, double x, double y) {
+    auto it = registry_.find(std::string(object));
+    if (it == registry_.end()) return nullptr;
+    return adopt(it->second(), x, y);
+}
+
+void Engine::destroy(Instance* inst) {
+    if (!inst || inst->destroyed_) return;
+    inst->destroyed_ = true;
+    has_destroyed_ = true;
+    // Gone from every query at once; the pointer stays valid until the frame ends.
+    instances_.erase(std::find(instances_.begin(), instances_.end(), inst));
+}
+
+int Engine::count(std::string_view object) const {
+    int n = 0;
+    for (Instance* i : instances_)
+        if (counts(i) && i->object_name() == object) ++n;
+    return n;
+}
+
+int Engine::instance_count() const { return static_cast<int>(instances_.size()); }
+
+Instance* Engine::find(InstanceId id) const {
+    if (id == kNoInstance) return nullptr;
+    for (Instance* i : instances_)
+        if (i->id_ == id) return i;
+    return nullptr;
+}
+
+void Engine::deactivate_all_except(const Instance* keep) {
+    for (Instance* i : instances_) i->active_ = (i == keep);
+}
+
+void Engine::activate_object(std::string_view object) {
+    for (Instance* i : instances_)
+        if (i->object_name() == object) i->active_ = true;
+}
+
+void Engine::activate_all() {
+    for (Instance* i : instances_) i->active_ = true;
+}
+
+double Engine::pointer_x() const {
+    const View& v = views_[0];
+    const Size win = platform_->window_size();
+    const Rect port = views_enabled_ && v.visible ? v.port : Rect{0, 0, double(win.w), double(win.h)};
+    const Rect region = views_enabled_ && v.visible ? v.region : Rect{0, 0, kRoomWidth, kRoomHeight};
+    if (port.w <= 0) return input_.window_x();
+    return region.x + (input_.window_x() - port.x) * region.w / port.w;
+}
+
+double Engine::pointer_y() const {
+    const View& v = views_[0];
+    const Size win = platform_->window_size();
+    const Rect port = views_enabled_ && v.visible ? v.port : Rect{0, 0, double(win.w), double(win.h)};
+    const Rect region = views_enabled_ && v.visible ? v.region : Rect{0, 0, kRoomWidth, kRoomHeight};
+    if (port.h <= 0) return input_.window_y();
+    return region.y + (input_.window_y() - port.y) * region.h / port.h;
+}
+
+void Engine::add_depth_drawable(DepthDrawable* d) {
+    if (std::find(depth_drawables_.begin(), depth_drawables_.end(), d) == depth_drawables_.end())
+        depth_drawables_.push_back(d);
+}
+
+void Engine::remove_depth_drawable(DepthDrawable* d) {
+    std::erase(depth_drawables_, d);
+}
+
+void Engine::enter_room(int index) {
+    pending_room_ = -1;
+    // The room that is left says goodbye, then all its instances go.
+    snapshot_.assign(instances_.begin(), instances_.end());
+    for (Instance* i : snapshot_)
+        if (!i->destroyed_) i->room_end();
+    for (Instance* i : snapshot_) {
+        i->destroyed_ = true;
+        has_destroyed_ = true;
+    }
+    instances_.clear();
+    room_left();
+
+    room_ = index;
+    views_enabled_ = false;
+    // Copy the list: a creation code may clear the placed instances of other rooms.
+    const std::vector<PlacedInstance> placed = rooms_[static_cast<std::size_t>(index)].placed;
+    for (const PlacedInstance& p : placed) create(p.object, p.x, p.y);
+    if (const auto& code = rooms_[static_cast<std::size_t>(index)].creation_code) code();
+}
+
+bool Engine::settle_after_phase() {
+    if (end_requested_) return false;
+    if (pending_room_ >= 0) {
+        enter_room(pending_room_);
+        return false;
+    }
+    return true;
+}
+
+bool Engine::run_phase(Phase phase) {
+    snapshot_.assign(instances_.begin(), instances_.end());
+    for (Instance* i : snapshot_) {
+        if (i->destroyed_ || !i->active_) continue;
+        switch (phase) {
+            case Phase::begin_update: i->begin_update(); break;
+            case Phase::update: i->update(); break;
+            case Phase::end_update: i->end_update(); break;
+            default: break;
+        }
+    }
+    return settle_after_phase();
+}
+
+void Engine::apply_motion() {
+    for (Instance* i : instances_) {
+        if (!i->active_) continue;
+        if (i->gravity != 0.0) {
+            i->hspeed_ += i->gravity * dcos(i->gravity_direction);
+            i->vspeed_ -= i->gravity * dsin(i->gravity_direction);
+            i->sync_from_components();
+        }
+        i->x += i->hspeed_;
+        i->y += i->vspeed_;
+    }
+}
+
+void Engine::advance_animation() {
+    for (Instance* i : instances_) {
+        if (!i->active_ || i->sprite_index == kNoSprite || i->image_speed == 0.0) continue;
+        const double frames = assets_.sprite_info(i->sprite_index).frames;
+        i->image_index += i->image_speed;
+        if (i->image_index >= frames) i->image_index -= frames;
+        if (i->image_index < 0) i->image_index += frames;
+    }
+}
+
+void Engine::draw_frame() {
+    const Size win = platform_->window_size();
+    renderer_->begin_frame(win.w, win.h);
+    canvas_.reset();
+    const View& v = views_[0];
+    const Rect window{0, 0, double(win.w), double(win.h)};
+    renderer_->set_space(views_enabled_ && v.visible ? Space{v.region, v.port}
+                                                     : Space{Rect{0, 0, kRoomWidth, kRoomHeight}, window});
+
+    // Depth order: larger depth first, ties by instance order.
+    draw_order_.clear();
+    for (Instance* i : instances_)
+        if (i->active_ && i->visible) draw_order_.push_back(i);
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    std::stable_sort(depth_drawables_.begin(), depth_drawables_.end(),
+                     [](const DepthDrawable* a, const DepthDrawable* b) {
+                         return a->draw_depth() > b->draw_depth();
+                     });
+
+    auto walk = [&](Phase phase) {
+        std::size_t next_drawable = 0;
+        for (Instance* i : draw_order_) {
+            if (i->destroyed_ || !i->active_) continue;
+            if (phase == Phase::draw) {
+                // Particle systems at the same or a larger depth are drawn behind.
+                while (next_drawable < depth_drawables_.size() &&
+                       depth_drawables_[next_drawable]->draw_depth() >= i->depth)
+                    depth_drawables_[next_drawable++]->draw_at_depth();
+            }
+            switch (phase) {
+                case Phase::draw_begin: i->draw_begin(); break;
+                case Phase::draw: i->draw(); break;
+                case Phase::draw_end: i->draw_end(); break;
+                default: break;
+            }
+        }
+        if (phase == Phase::draw)
+            while (next_drawable < depth_drawables_.size())
+                depth_drawables_[next_drawable++]->draw_at_depth();
+        return settle_after_phase();
+    };
+
+    bool go_on = walk(Phase::draw_begin) && walk(Phase::draw) && walk(Phase::draw_end);
+    if (go_on) {
+        canvas_.reset();
+        renderer_->set_space(Space{window, window, true});
+        snapshot_.assign(draw_order_.begin(), draw_order_.end());
+        for (Instance* i : snapshot_)
+            if (!i->destroyed_ && i->active_) i->overlay_end();
+        draw_banner();
+        settle_after_phase();
+    }
+    renderer_->end_frame();
+}
+
+// The banner's stand-in: a plain panel where a real banner would stand, in display pixels.
+void Engine::draw_banner() {
+    if (!ads_.added()) return;
+    const Size s = ads_.size();
+    const double bx = ads_.x(), by = ads_.y();
+    const Size win = platform_->window_size();
+    if (bx + s.w < 0 || by + s.h < 0 || bx >= win.w || by >= win.h) return;
+    canvas_.set_alpha(1);
+    canvas_.set_color(rgb(40, 40, 48));
+    canvas_.rect(bx, by, bx + s.w, by + s.h);
+    canvas_.set_color(rgb(200, 200, 210));
+    canvas_.rect(bx, by, bx + s.w, by + s.h, true);
+    canvas_.set_halign(HAlign::center);
+    canvas_.set_valign(VAlign::middle);
+    canvas_.text(bx + s.w / 2.0, by + s.h / 2.0, "Advertisement");
+    canvas_.reset();
+}
+
+void Engine::free_destroyed() {
+    if (!has_destroyed_) return;
+    has_destroyed_ = false;
+    std::erase_if(owned_, [](const std::unique_ptr<Instance>& i) { return i->destroyed_; });
+}
+
+bool Engine::step() {
+    if (ended_) return false;
+    if (frame_ > 0) calls_.clear();  // the calls of start-up belong to the first frame
+    ++frame_;
+
+    input_.begin_frame();
+    events_.clear();
+    platform_->poll(frame_, input_, events_);
+    if (events_.quit) {
+        ended_ = true;
+        return false;
+    }
+    if (events_.resized) surface_on_ = true;
+
+    // Asynchronous reports are delivered between frames.
+    if (ads_.has_reports() || !events_.ad_reports.empty()) {
+        std::vector<AdReport> reports = ads_.take_reports();
+        for (auto& r : events_.ad_reports) reports.push_back(r);
+        snapshot_.assign(instances_.begin(), instances_.end());
+        for (const AdReport& r : reports)
+            for (Instance* i : snapshot_)
+                if (!i->destroyed_ && i->active_) i->async_ad(r);
+    }
+
+    for (Instance* i : instances_) {
+        i->xprevious = i->x;
+        i->yprevious = i->y;
+    }
+    skip_drawing_ = false;
+
+    if (run_phase(Phase::begin_update) && run_phase(Phase::update)) {
+        apply_motion();
+        if (run_phase(Phase::end_update)) {
+            advance_animation();
+            if (!skip_drawing_) draw_frame();
+        }
+    }
+
+    free_destroyed();
+    platform_->frame_done();
+    if (end_requested_) ended_ = true;
+    return !ended_;
+}
+
+namespace {
+class DumpMembers final : public MemberSink {
+public:
+    explicit DumpMembers(JsonWriter& w) : w_(w) {}
+    void member(std::string_view name, double value) override { w_.field(name, value); }
+    void member(std::string_view name, std::string_view value) override { w_.field(name, value); }
+
+private:
+    JsonWriter& w_;
+};
+}  // namespace
+
+void Engine::dump_frame(std::string& out) {
+    JsonWriter w(out);
+    w.begin_object();
+    w.field("frame", static_cast<double>(frame_));
+    w.field("room", room_ >= 0 ? std::string_view(room_name()) : std::string_view());
+    dump_game(w);
+    w.key("instances").begin_array();
+    DumpMembers sink(w);
+    for (Instance* i : instances_) {
+        w.begin_object();
+        w.field("id", i->id_).field("object", i->object_name());
+        w.field("x", i->x).field("y", i->y).field("depth", i->depth);
+        w.field("visible", i->visible).field("active", i->active_);
+        w.key("sprite");
+        if (i->sprite_index == kNoSprite) w.null();
+        else w.value(std::string_view(assets_.sprite_info(i->sprite_index).name));
+        w.field("image_index", i->image_index);
+        i->members(sink);
+        w.end_object();
+    }
+    w.end_array();
+    w.key("calls").begin_array();
+    for (const auto& c : calls_.entries()) w.raw(c);
+    w.end_array();
+    w.end_object();
+    out += '\n';
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/headless/recording_renderer.hpp"
+
+namespace engine {
+
+void RecordingRenderer::begin_frame(int, int) {
+    calls_.clear();
+    blend_ = Blend::normal;
+    overlay_ = false;
+}
+
+void RecordingRenderer::set_space(const Space& space) {
+    space_ = space;
+    overlay_ = space.overlay;
+}
+
+DrawCall& RecordingRenderer::push(DrawCall::Kind kind) {
+    ++call_count_;
+    if (!recording_) {
+        scratch_ = DrawCall{};
+        scratch_.kind = kind;
+        return scratch_;
+    }
+    DrawCall& c = calls_.emplace_back();
+    c.kind = kind;
+    c.blend = blend_;
+    c.overlay = overlay_;
+    return c;
+}
+
+void RecordingRenderer::sprite(SpriteId id, const SpriteInfo&, int frame, double x, double y,
+                               double xscale, double yscale, double angle, Color tint,
+                               double alpha) {
+    DrawCall& c = push(DrawCall::Kind::sprite);
+    c.sprite = id;
+    c.frame = frame;
+    c.x = x;
+    c.y = y;
+    c.xscale = xscale;
+    c.yscale = yscale;
+    c.angle = angle;
+    c.color = tint;
+    c.alpha = alpha;
+}
+
+void RecordingRenderer::rect(double x1, double y1, double x2, double y2,
+                             const Color (&corners)[4], double alpha, bool outline) {
+    DrawCall& c = push(DrawCall::Kind::rect);
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.color = corners[0];
+    c.alpha = alpha;
+    c.outline = outline;
+}
+
+void RecordingRenderer::circle(double cx, double cy, double r, Color color, double alpha,
+                               bool outline) {
+    DrawCall& c = push(DrawCall::Kind::circle);
+    c.x = cx;
+    c.y = cy;
+    c.x2 = r;
+    c.color = color;
+    c.alpha = alpha;
+    c.outline = outline;
+}
+
+void RecordingRenderer::line(double x1, double y1, double x2, double y2, double width,
+                             Color color, double alpha) {
+    DrawCall& c = push(DrawCall::Kind::line);
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.x3 = width;
+    c.color = color;
+    c.alpha = alpha;
+}
+
+void RecordingRenderer::triangle(double x1, double y1, double x2, double y2, double x3,
+                                 double y3, Color color, double alpha, bool outline) {
+    DrawCall& c = push(DrawCall::Kind::triangle);
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.x3 = x3;
+    c.y3 = y3;
+    c.color = color;
+    c.alpha = alpha;
+    c.outline = outline;
+}
+
+void RecordingRenderer::text(FontId font, const FontInfo&, double x, double y, std::string_view s,
+                             HAlign, VAlign, double xscale, double yscale, double angle,
+                             Color color, double alpha) {
+    DrawCall& c = push(DrawCall::Kind::text);
+    c.font = font;
+    c.x = x;
+    c.y = y;
+    c.xscale = xscale;
+    c.yscale = yscale;
+    c.angle = angle;
+    c.color = color;
+    c.alpha = alpha;
+    if (recording_) c.text.assign(s);
+}
+
+}  // namespace engine

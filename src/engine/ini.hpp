@@ -1,0 +1,49 @@
+#pragma once
+// INI storage: sections of "key=value" lines, read whole and written whole.
+//
+// Writing goes to a temporary file beside the target, which is then renamed over it, so a
+// crash or a full disk never leaves a half-written file behind.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class IniFile {
+public:
+    enum class Status { ok, missing, unreadable };
+
+    // Reads a file; lines that are not a section, a key or a comment are skipped.
+    Status load(const std::string& path);
+    void parse(std::string_view text);
+
+    bool has(std::string_view section, std::string_view key) const;
+    // The value as a real; `fallback` when the key is missing or its value is not a number.
+    double real(std::string_view section, std::string_view key, double fallback) const;
+    std::string text(std::string_view section, std::string_view key, std::string_view fallback) const;
+    void set_real(std::string_view section, std::string_view key, double value);
+    void set_text(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string serialise() const;
+    // Writes the whole file (temporary file, then rename). False when it could not be written;
+    // the file that was there stays as it was.
+    bool save(const std::string& path) const;
+
+    // Shortest text that reads back as the same real.
+    static std::string format_real(double v);
+
+private:
+    struct Entry {
+        std::string key, value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+    const Entry* find(std::string_view section, std::string_view key) const;
+    std::vector<Section> sections_;
+};
+
+bool file_exists(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// An instance of an object type: built-in state that the engine moves and draws, and the
+// handlers of the frame phases that the object's own class overrides.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/assets.hpp"
+#include "engine/platform.hpp"
+#include "engine/render.hpp"
+
+namespace engine {
+
+class Engine;
+
+// Instance ids are unique for the whole run, never 0 and never reused; they stay exact when
+// kept in a real, as the game's members keep them.
+using InstanceId = double;
+inline constexpr InstanceId kNoInstance = 0;
+
+// Receives an object's own members by name, for the state dump and the debug overlay.
+class MemberSink {
+public:
+    virtual ~MemberSink() = default;
+    virtual void member(std::string_view name, double value) = 0;
+    virtual void member(std::string_view name, std::string_view value) = 0;
+    void operator()(std::string_view name, double value) { member(name, value); }
+    void operator()(std::string_view name, std::string_view value) { member(name, value); }
+    void operator()(std::string_view name, const std::string& value) {
+        member(name, std::string_view(value));
+    }
+    void operator()(std::string_view name, const char* value) {
+        member(name, std::string_view(value));
+    }
+};
+
+class Instance {
+public:
+    virtual ~Instance() = default;
+
+    // The object's plain name, as the registry, the dump and the debug overlay know it.
+    virtual std::string_view object_name() const = 0;
+
+    // Handlers of the frame, in the order the frame runs them.
+    virtual void create() {}
+    virtual void begin_update() {}
+    virtual void update() {}
+    virtual void end_update() {}
+    virtual void draw_begin() {}
+    virtual void draw();  // without a handler of its own an object draws its sprite
+    virtual void draw_end() {}
+    virtual void overlay_end() {}
+    virtual void room_end() {}
+    virtual void async_ad(const AdReport&) {}
+
+    // The object's own members, in one place for the dump and the debug overlay.
+    virtual void members(MemberSink&) const {}
+
+    InstanceId id() const { return id_; }
+    bool active() const { return active_; }
+    bool alive() const { return !destroyed_; }
+    Engine& engine() const { return *engine_; }
+
+    // Draws the instance's sprite at its position with its image state.
+    void draw_self();
+
+    // Motion: speed and direction are kept in step with the horizontal and vertical speed.
+    double hspeed() const { return hspeed_; }
+    double vspeed() const { return vspeed_; }
+    double speed() const { return speed_; }
+    double direction() const { return direction_; }
+    void set_hspeed(double v);
+    void set_vspeed(double v);
+    void set_speed(double v);
+    void set_direction(double degrees);
+    // Gravity is added to the velocity once a frame, before the velocity moves the position.
+    double gravity = 0;
+    double gravity_direction = 270;
+
+    double x = 0, y = 0;
+    double xprevious = 0, yprevious = 0;
+    double depth = 0;
+    bool visible = true;
+    SpriteId sprite_index = kNoSprite;
+    double image_index = 0;
+    double image_speed = 1;
+    double image_xscale = 1, image_yscale = 1;
+    double image_angle = 0;
+    double image_alpha = 1;
+    Color image_blend = kWhite;
+
+private:
+    friend class Engine;
+    void sync_from_components();
+    void sync_from_polar();
+
+    InstanceId id_ = kNoInstance;
+    Engine* engine_ = nullptr;
+    std::uint64_t order_ = 0;  // instance order: placement, then creation
+    bool active_ = true;
+    bool destroyed_ = false;
+    double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+};
+
+// The base of every object class: gives the class its registry name and its type for queries.
+//   class obj_splash : public Object<obj_splash> { static constexpr std::string_view kName = "..."; };
+template <class Derived, class Base = Instance>
+class Object : public Base {
+public:
+    std::string_view object_name() const override { return Derived::kName; }
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// The drawing backend interface. Three implementations: SDL2's accelerated renderer for play,
+// SDL2's software renderer into a surface for screenshots, and a recording one for tests.
+//
+// Coordinates handed to a backend are in the current space: room coordinates while a view is
+// set (the draw phases), window pixels while the overlay is set (overlay_end). The backend maps
+// them to the window.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/assets.hpp"
+
+namespace engine {
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255;
+    friend constexpr bool operator==(Color, Color) = default;
+};
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kBlack{0, 0, 0};
+
+constexpr Color rgb(int r, int g, int b) {
+    return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+}
+
+enum class Blend { normal, add };
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+// What the backend maps from (a region of the room, or the window itself) and to (a port of
+// the window, in pixels).
+struct Space {
+    Rect from;
+    Rect to;
+    bool overlay = false;  // window pixels, for overlay_end
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void begin_frame(int window_w, int window_h) = 0;
+    virtual void end_frame() = 0;
+    virtual void set_space(const Space& space) = 0;
+    virtual void set_blend(Blend blend) = 0;
+
+    virtual void sprite(SpriteId id, const SpriteInfo& info, int frame, double x, double y,
+                        double xscale, double yscale, double angle, Color tint, double alpha) = 0;
+    // A filled or outlined rectangle; the four colours are its corners (top-left, top-right,
+    // bottom-right, bottom-left), the same for a plain one.
+    virtual void rect(double x1, double y1, double x2, double y2, const Color (&corners)[4],
+                      double alpha, bool outline) = 0;
+    virtual void circle(double cx, double cy, double r, Color color, double alpha, bool outline) = 0;
+    virtual void line(double x1, double y1, double x2, double y2, double width, Color color,
+                      double alpha) = 0;
+    virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                          Color color, double alpha, bool outline) = 0;
+    virtual void text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
+                      HAlign halign, VAlign valign, double xscale, double yscale, double angle,
+                      Color color, double alpha) = 0;
+
+    // Drops every texture from video memory; they are loaded again when next drawn.
+    virtual void flush_textures() = 0;
+};
+
+}  // namespace engine

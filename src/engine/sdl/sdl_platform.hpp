@@ -1,0 +1,40 @@
+#pragma once
+// The platform of play: an SDL2 window, its events and the 60-frames-a-second clock.
+//
+// The mouse and the first finger are the one pointer; Escape and the platform's back button
+// are the back key. A window minimised, its focus lost or the app sent to the background is
+// reported as the operating system's pause, once, in the next frame.
+#include <memory>
+#include <string>
+
+#include "engine/platform.hpp"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlPlatform final : public Platform {
+public:
+    // Opens the window; on failure (no display) returns null and says why in `error`.
+    static std::unique_ptr<SdlPlatform> open(Size window, std::string& error);
+    ~SdlPlatform() override;
+
+    void poll(long frame, Input& input, PlatformEvents& events) override;
+    Size window_size() const override;
+    Size display_size() const override;
+    AppArea app_area() const override;
+    double fps_real() const override { return fps_real_; }
+    void frame_done() override;
+
+    SDL_Window* window() const { return window_; }
+
+private:
+    SdlPlatform() = default;
+    SDL_Window* window_ = nullptr;
+    double fps_real_ = 60;
+    unsigned long long frame_start_ = 0;
+    unsigned long long next_frame_ = 0;
+    bool pause_pending_ = false;
+};
+
+}  // namespace engine

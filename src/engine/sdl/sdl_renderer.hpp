@@ -1,0 +1,100 @@
+#pragma once
+// The SDL2 drawing backend. On a window it uses SDL's accelerated renderer with batching on;
+// for screenshots it uses SDL's software renderer into a surface of the window's size, which
+// needs no display. Sprites come from their PNG files when supplied, otherwise from generated
+// placeholders (a tinted frame with the sprite's name and frame number), one texture per
+// sprite sheet; text is drawn with SDL2_ttf.
+#include <memory>
+#include <string>
+
+#include "engine/render.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+    // A renderer for the game's window; null (with `error`) when none can be made.
+    static std::unique_ptr<SdlRenderer> for_window(SDL_Window* window, Assets& assets,
+                                                   std::string& error);
+    // A software renderer drawing into a surface of w x h pixels (no display needed).
+    static std::unique_ptr<SdlRenderer> offscreen(int w, int h, Assets& assets, std::string& error);
+    ~SdlRenderer() override;
+
+    void begin_frame(int window_w, int window_h) override;
+    void end_frame() override;
+    void set_space(const Space& space) override;
+    void set_blend(Blend blend) override;
+    void sprite(SpriteId id, const SpriteInfo& info, int frame, double x, double y, double xscale,
+                double yscale, double angle, Color tint, double alpha) override;
+    void rect(double x1, double y1, double x2, double y2, const Color (&corners)[4], double alpha,
+              bool outline) override;
+    void circle(double cx, double cy, double r, Color color, double alpha, bool outline) override;
+    void line(double x1, double y1, double x2, double y2, double width, Color color,
+              double alpha) override;
+    void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color color,
+                  double alpha, bool outline) override;
+    void text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
+              HAlign halign, VAlign valign, double xscale, double yscale, double angle,
+              Color color, double alpha) override;
+    void flush_textures() override;
+
+    // Offscreen renderers only: writes what was drawn last as a PNG. False on failure.
+    bool write_png(const std::string& path) const;
+
+    struct Impl;
+
+private:
+    explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Draws every call into two renderers: the run's own and a screenshot's.
+class TeeRenderer final : public Renderer {
+public:
+    TeeRenderer(Renderer& a, Renderer& b) : a_(a), b_(b) {}
+    void begin_frame(int w, int h) override { a_.begin_frame(w, h); b_.begin_frame(w, h); }
+    void end_frame() override { a_.end_frame(); b_.end_frame(); }
+    void set_space(const Space& s) override { a_.set_space(s); b_.set_space(s); }
+    void set_blend(Blend bl) override { a_.set_blend(bl); b_.set_blend(bl); }
+    void sprite(SpriteId id, const SpriteInfo& info, int frame, double x, double y, double xs,
+                double ys, double angle, Color tint, double alpha) override {
+        a_.sprite(id, info, frame, x, y, xs, ys, angle, tint, alpha);
+        b_.sprite(id, info, frame, x, y, xs, ys, angle, tint, alpha);
+    }
+    void rect(double x1, double y1, double x2, double y2, const Color (&c)[4], double alpha,
+              bool outline) override {
+        a_.rect(x1, y1, x2, y2, c, alpha, outline);
+        b_.rect(x1, y1, x2, y2, c, alpha, outline);
+    }
+    void circle(double cx, double cy, double r, Color color, double alpha, bool outline) override {
+        a_.circle(cx, cy, r, color, alpha, outline);
+        b_.circle(cx, cy, r, color, alpha, outline);
+    }
+    void line(double x1, double y1, double x2, double y2, double width, Color color,
+              double alpha) override {
+        a_.line(x1, y1, x2, y2, width, color, alpha);
+        b_.line(x1, y1, x2, y2, width, color, alpha);
+    }
+    void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color color,
+                  double alpha, bool outline) override {
+        a_.triangle(x1, y1, x2, y2, x3, y3, color, alpha, outline);
+        b_.triangle(x1, y1, x2, y2, x3, y3, color, alpha, outline);
+    }
+    void text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
+              HAlign h, VAlign v, double xs, double ys, double angle, Color color,
+              double alpha) override {
+        a_.text(font, info, x, y, s, h, v, xs, ys, angle, color, alpha);
+        b_.text(font, info, x, y, s, h, v, xs, ys, angle, color, alpha);
+    }
+    void flush_textures() override { a_.flush_textures(); b_.flush_textures(); }
+
+private:
+    Renderer& a_;
+    Renderer& b_;
+};
+
+}  // namespace engine
