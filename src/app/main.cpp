@@ -1,1 +1,23 @@
-int main() { return 0; }
+// Pibbleton: a toy steam train through an endless countryside.
+#include <cstdio>
+
+#include "app/setup.hpp"
+#include "engine/runner.hpp"
+
+int main(int argc, char** argv) {
+    engine::Options options;
+    std::string error;
+    if (!engine::parse_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "pibbleton: %s\n", error.c_str());
+        std::fprintf(stderr,
+                     "usage: pibbleton [--headless] [--frames N] [--seed S] [--script FILE] "
+                     "[--dump FILE] [--dump-every K] [--screenshot FILE --at FRAME ...] "
+                     "[--window WxH] [--data-dir DIR] [--assets DIR]\n");
+        return 2;
+    }
+    return engine::run(options, [](engine::Engine::Backends backends, const engine::Options& o,
+                                   const engine::RunSetup& setup) {
+        pibbleton::GameConfig config{setup.data_dir, setup.assets_dir, o.seeded, o.seed};
+        return std::unique_ptr<engine::Engine>(pibbleton::make_game(std::move(backends), config));
+    });
+}

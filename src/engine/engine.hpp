@@ -180,6 +180,11 @@ public:
     void dump_frame(std::string& out);
     // The renderer used for this frame's drawing (a screenshot swaps one in for one frame).
     void set_renderer(Renderer* r) { renderer_ = r; }
+    // Replaces the run's own renderer (the window's, made once the assets are read).
+    void adopt_renderer(std::unique_ptr<Renderer> r) {
+        own_renderer_ = std::move(r);
+        renderer_ = own_renderer_.get();
+    }
     Renderer* default_renderer() { return own_renderer_.get(); }
 
 protected:

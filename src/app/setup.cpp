@@ -1,0 +1,45 @@
+#include "app/setup.hpp"
+
+#include "app/obj_begin_settings.hpp"
+#include "app/obj_global_settings.hpp"
+#include "app/obj_mngr_event.hpp"
+
+namespace pibbleton {
+
+void register_objects(Game& game) {
+    game.register_object<obj_begin_settings>();
+    game.register_object<obj_global_settings>();
+    game.register_object<obj_mngr_event>();
+}
+
+// The room order: the first room holds the start-up and the splash, and only the splash leaves
+// it; rooms 1 and 2 are never entered; the menu is the fourth room, the train room follows it.
+void add_rooms(Game& game) {
+    game.add_room({"room_start", {{"begin_settings", 0, 0}, {"mngr_event", 0, 0}}, {}});
+    game.add_room({"room_unused_1", {}, {}});
+    game.add_room({"room_unused_2", {}, {}});
+    game.add_room({"room_menu",
+                   {{"global_settings", 0, 0}},
+                   [&game] {
+                       // Rooms 1 and 2 would start empty if they were ever entered.
+                       game.room_clear_placed(1);
+                       game.room_clear_placed(2);
+                   }});
+    game.add_room({"room_train", {{"global_settings", 0, 0}}, {}});
+}
+
+std::unique_ptr<Game> make_game(engine::Engine::Backends backends, const GameConfig& config) {
+    auto game = std::make_unique<Game>(std::move(backends), config.data_dir);
+    game->assets().load(config.assets_dir);
+    if (config.seeded) {
+        game->random().seed_with(config.seed);
+        game->random().set_fixed(true);
+    } else {
+        game->random().randomize();
+    }
+    register_objects(*game);
+    add_rooms(*game);
+    return game;
+}
+
+}  // namespace pibbleton

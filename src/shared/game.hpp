@@ -1,0 +1,40 @@
+#pragma once
+// The running game: the engine with the game's globals, its settings file and the rooms.
+#include <string>
+
+#include "engine/engine.hpp"
+#include "shared/globals.hpp"
+#include "shared/tap_arbiter.hpp"
+
+namespace pibbleton {
+
+class Game : public engine::Engine {
+public:
+    Game(engine::Engine::Backends backends, std::string data_dir);
+
+    Globals glb;
+
+    const std::string& data_dir() const { return data_dir_; }
+    std::string settings_path() const { return data_dir_ + "/settings.ini"; }
+
+    // The arbiter of the current room's global_settings, set by its create.
+    TapArbiter* arbiter() const { return arbiter_; }
+    void set_arbiter(TapArbiter* a) { arbiter_ = a; }
+
+protected:
+    void dump_game(engine::JsonWriter& w) override;
+    void room_left() override { arbiter_ = nullptr; }
+
+private:
+    std::string data_dir_;
+    TapArbiter* arbiter_ = nullptr;
+};
+
+// The base of every object of the game: its plain name and the running game.
+template <class Derived>
+class GameObject : public engine::Object<Derived> {
+public:
+    Game& game() const { return static_cast<Game&>(this->engine()); }
+};
+
+}  // namespace pibbleton

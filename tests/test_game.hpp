@@ -1,0 +1,102 @@
+#pragma once
+// A headless game for tests: recording backends, a fixed seed, a private data folder, and
+// scripted input pushed frame by frame.
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/setup.hpp"
+#include "engine/headless/headless_platform.hpp"
+#include "engine/headless/recording_renderer.hpp"
+
+namespace pibbleton::testing {
+
+// A fresh folder under the system's temporary folder, removed again at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() /
+                ("pibbleton-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TestGameOptions {
+    engine::Size window{1280, 720};
+    bool standard_rooms = true;  // the game's own rooms; false leaves the rooms to the test
+    std::uint64_t seed = 7;
+};
+
+class TestGame {
+public:
+    explicit TestGame(TestGameOptions o = {}) {
+        auto platform = std::make_unique<engine::HeadlessPlatform>(o.window);
+        auto renderer = std::make_unique<engine::RecordingRenderer>();
+        platform_ = platform.get();
+        renderer_ = renderer.get();
+        game_ = std::make_unique<Game>(engine::Engine::Backends{std::move(platform), std::move(renderer)},
+                                       dir_.str());
+        game_->assets().load(PIBBLETON_ASSETS_DIR);
+        game_->random().seed_with(o.seed);
+        game_->random().set_fixed(true);
+        register_objects(*game_);
+        if (o.standard_rooms) add_rooms(*game_);
+    }
+
+    Game& game() { return *game_; }
+    engine::HeadlessPlatform& platform() { return *platform_; }
+    engine::RecordingRenderer& renderer() { return *renderer_; }
+    const TempDir& dir() const { return dir_; }
+
+    void start() { game_->start(); }
+    // Runs n frames; false if the game ended on the way.
+    bool step(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            if (!game_->step()) return false;
+        return true;
+    }
+    long frame() const { return game_->frame(); }
+
+    // Input for the next frame to run.
+    void press(double x, double y) { push(engine::ScriptEvent::Kind::press, x, y); }
+    void move(double x, double y) { push(engine::ScriptEvent::Kind::move, x, y); }
+    void release() { push(engine::ScriptEvent::Kind::release); }
+    void os_pause() { push(engine::ScriptEvent::Kind::pause); }
+    void key(engine::Key k) {
+        engine::ScriptEvent e;
+        e.frame = frame() + 1;
+        e.kind = engine::ScriptEvent::Kind::key;
+        e.key = k;
+        platform_->push(e);
+    }
+    void push(engine::ScriptEvent::Kind kind, double a = 0, double b = 0) {
+        engine::ScriptEvent e;
+        e.frame = frame() + 1;
+        e.kind = kind;
+        e.a = a;
+        e.b = b;
+        platform_->push(e);
+    }
+
+private:
+    TempDir dir_;
+    engine::HeadlessPlatform* platform_ = nullptr;
+    engine::RecordingRenderer* renderer_ = nullptr;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace pibbleton::testing
