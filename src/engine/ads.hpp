@@ -25,6 +25,8 @@ public:
 
     bool initialised() const { return initialised_; }
     bool added() const { return added_; }
+    // Added at (-1, -1) the banner waits off the screen until it is first moved.
+    bool placed() const { return added_ && !(x_ == -1 && y_ == -1); }
     int size_class() const { return size_class_; }
     double x() const { return x_; }
     double y() const { return y_; }

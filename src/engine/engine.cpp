@@ -257,7 +257,7 @@ void Engine::draw_frame() {
 
 // The banner's stand-in: a plain panel where a real banner would stand, in display pixels.
 void Engine::draw_banner() {
-    if (!ads_.added()) return;
+    if (!ads_.placed()) return;
     const Size s = ads_.size();
     const double bx = ads_.x(), by = ads_.y();
     const Size win = platform_->window_size();

@@ -35,6 +35,7 @@ private:
     unsigned long long frame_start_ = 0;
     unsigned long long next_frame_ = 0;
     bool pause_pending_ = false;
+    bool paused_ = false;  // reported, and not back in the foreground yet
 };
 
 }  // namespace engine
