@@ -126,10 +126,9 @@ void SdlPlatform::frame_done() {
     const Uint64 step = freq / 60;
     next_frame_ += step;
     if (now > next_frame_ + 5 * step) next_frame_ = now;  // far behind: start the clock again
-    while (SDL_GetPerformanceCounter() < next_frame_) {
-        const Uint64 left = next_frame_ - SDL_GetPerformanceCounter();
-        const Uint32 ms = static_cast<Uint32>(left * 1000 / freq);
-        if (ms > 1) SDL_Delay(ms - 1);
+    for (Uint64 t = SDL_GetPerformanceCounter(); t < next_frame_; t = SDL_GetPerformanceCounter()) {
+        const Uint64 ms = (next_frame_ - t) * 1000 / freq;
+        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
     }
     frame_start_ = SDL_GetPerformanceCounter();
 }
