@@ -1,10 +1,16 @@
 #include "app/obj_global_settings.hpp"
 
+#include "app/panels.hpp"
 #include "app/view_setup.hpp"
 #include "engine/numbers.hpp"
 #include "shared/settings_file.hpp"
 
 namespace pibbleton {
+using engine::fge;
+using engine::fgt;
+using engine::fle;
+using engine::flt;
+
 namespace {
 struct Preload {
     std::string_view sprite;
@@ -48,10 +54,71 @@ void obj_global_settings::create() {
     depth = -10000;  // in front: the overlays of its draw_end come last
 }
 
+constexpr Zone kPlaySign{390, 110, 890, 610};
+
 void obj_global_settings::begin_update() {
     Game& g = game();
+    handle_pause();
+    handle_resume_press();
     if (g.intermediate_surface()) setup_view(g, display_ratio);
+    count_exit_hold();
+    handle_panel_presses();
     thin_frames();
+}
+
+bool obj_global_settings::in_room_after_menu() const {
+    return game().room() > game().room_index("room_menu");
+}
+
+// The operating system paused the app: the room freezes under the overlay. Everything but this
+// instance and the banner's keeps its state and neither runs nor draws.
+void obj_global_settings::handle_pause() {
+    Game& g = game();
+    if (!g.os_paused()) return;
+    g.glb.GLB_gamepause = pause_overlay;
+    g.pause_all_sounds();
+    g.flush_textures();
+    g.deactivate_all_except(this);
+    g.activate_object("global_advert");
+}
+
+// A press on the play sign resumes; the press is cleared so that no other instance sees it.
+void obj_global_settings::handle_resume_press() {
+    Game& g = game();
+    if (!g.input().pressed() || !engine::feq(g.glb.GLB_gamepause, pause_overlay)) return;
+    if (!kPlaySign.contains(g.pointer_x(), g.pointer_y())) return;
+    g.glb.GLB_gamepause = pause_off;
+    g.resume_all_sounds();
+    g.activate_all();
+    g.flush_textures();
+    texturmap_load = 0;
+    g.input().clear_press();
+}
+
+void obj_global_settings::count_exit_hold() {
+    Game& g = game();
+    if (!engine::feq(g.glb.GLB_gamepause, pause_overlay)) return;
+    if (g.input().held() && kExitButton.contains(g.pointer_x(), g.pointer_y())) exit_out_game_time += 1;
+    else exit_out_game_time = 0;
+}
+
+void obj_global_settings::handle_panel_presses() {
+    Game& g = game();
+    const double state = g.glb.GLB_gamepause;
+    const bool pressed = g.input().pressed();
+    const double px = g.pointer_x(), py = g.pointer_y();
+    if (engine::feq(state, pause_overlay) && in_room_after_menu()) {
+        if (pressed && kCreditsButton.contains(px, py)) g.glb.GLB_gamepause = pause_credits;
+        else if (pressed && kSettingsButton.contains(px, py)) g.glb.GLB_gamepause = pause_settings;
+    } else if (engine::feq(state, pause_credits)) {
+        if (pressed && kCloseButton.contains(px, py)) g.glb.GLB_gamepause = pause_overlay;
+    } else if (engine::feq(state, pause_settings)) {
+        if (pressed && kCloseButton.contains(px, py)) {
+            g.glb.GLB_gamepause = pause_overlay;
+            save_settings(g);
+        }
+        if (g.input().held()) apply_sliders(g, px, py);
+    }
 }
 
 // Below 50 frames a second, every third frame of the thinned room is not drawn.
@@ -85,7 +152,54 @@ void obj_global_settings::preload_textures() {
     for (const Preload& p : list) c.sprite(g.assets().sprite(p.sprite), p.frame, 0, 0);
 }
 
-void obj_global_settings::overlay_end() { draw_letterbox(game()); }
+void obj_global_settings::draw_end() {
+    Game& g = game();
+    const double state = g.glb.GLB_gamepause;
+    if (engine::flt(state, pause_overlay)) return;
+    auto& cv = g.canvas();
+    const double c = circle_1_pause;
+    const double cx = engine::kRoomWidth / 2.0, cy = engine::kRoomHeight / 2.0;
+    cv.set_alpha(1);
+    cv.set_color(engine::rgb(40, 110, 200));
+    cv.rect(0, 0, engine::kRoomWidth, engine::kRoomHeight);
+    cv.set_color(engine::rgb(120, 190, 255));
+    cv.set_alpha(0.3);
+    for (double r : {250 + c / 4, 150 + c / 2, 140 + c}) cv.circle(cx, cy, r);
+    // The play sign, pointing right, swelling and shrinking with the circles.
+    const double size = 200 + c / 2;
+    cv.set_alpha(1);
+    cv.set_color(engine::kWhite);
+    cv.triangle(cx - size / 3, cy - size / 2, cx - size / 3, cy + size / 2, cx + size * 2 / 3, cy);
+    if (fge(c, 10)) circle_1_pause_znach = -1;
+    else if (fle(c, -10)) circle_1_pause_znach = 1;
+    circle_1_pause += 0.5 * circle_1_pause_znach;
+
+    const engine::SpriteId buttons = g.assets().sprite("spr_00_about_game");
+    if (in_room_after_menu()) {
+        cv.sprite(buttons, 0, kCreditsButton.x1, kCreditsButton.y1);
+        cv.sprite(buttons, 1, kSettingsButton.x1, kSettingsButton.y1);
+    }
+    cv.sprite(buttons, 3, kExitButton.x1, kExitButton.y1);
+    if (fgt(exit_out_game_time, 0)) draw_exit_bar(g, exit_out_game_time, kExitFrames);
+    if (engine::feq(state, pause_credits)) {
+        draw_panel_frame(g, 0.8);
+        draw_credits_panel(g);
+    } else if (engine::feq(state, pause_settings)) {
+        draw_panel_frame(g, 0.8);
+        draw_settings_panel(g);
+    }
+}
+
+void obj_global_settings::overlay_end() {
+    Game& g = game();
+    draw_letterbox(g);
+    // Held for 40 frames, the overlay's exit button ends the game.
+    if (fge(exit_out_game_time, kExitFrames)) {
+        g.pause_all_sounds();
+        g.deactivate_all_except(this);
+        g.game_end();
+    }
+}
 
 void obj_global_settings::members(engine::MemberSink& m) const {
     m("display_ratio", display_ratio);

@@ -1,7 +1,7 @@
 #pragma once
 // global_settings: the services of the menu and the train room, a fresh instance on every entry
-// into either: view, settings file, tap arbiter, letterbox bar, frame thinning and texture
-// preloading.
+// into either: view, settings file, tap arbiter, letterbox bar, frame thinning, texture
+// preloading, and the pause overlay with its credits and settings panels and its exit button.
 #include "shared/game.hpp"
 #include "shared/tap_arbiter.hpp"
 
@@ -15,12 +15,15 @@ public:
     void begin_update() override;
     void draw_begin() override;
     void draw() override {}
+    void draw_end() override;
     void overlay_end() override;
     void members(engine::MemberSink& m) const override;
 
     // The room whose drawing is thinned on slow devices: the fourth in the room order.
     static constexpr int kThinnedRoom = 3;
     static constexpr double kThinningRate = 50;
+    // Frames the exit button of the pause overlay is held before the game ends.
+    static constexpr double kExitFrames = 40;
 
     double display_ratio = 0;
     double texturmap_load = 0;
@@ -31,6 +34,11 @@ public:
     TapArbiter arbiter;
 
 private:
+    bool in_room_after_menu() const;
+    void handle_pause();
+    void handle_resume_press();
+    void count_exit_hold();
+    void handle_panel_presses();
     void thin_frames();
     void preload_textures();
 };

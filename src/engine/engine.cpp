@@ -123,6 +123,18 @@ double Engine::pointer_y() const {
     return region.y + (input_.window_y() - port.y) * region.h / port.h;
 }
 
+void Engine::pause_all_sounds() {
+    if (calls_.enabled()) calls_.begin("audio", "pause_all");
+}
+
+void Engine::resume_all_sounds() {
+    if (calls_.enabled()) calls_.begin("audio", "resume_all");
+}
+
+void Engine::stop_all_sounds() {
+    if (calls_.enabled()) calls_.begin("audio", "stop_all");
+}
+
 void Engine::add_depth_drawable(DepthDrawable* d) {
     if (std::find(depth_drawables_.begin(), depth_drawables_.end(), d) == depth_drawables_.end())
         depth_drawables_.push_back(d);

@@ -140,6 +140,11 @@ public:
     void activate_object(std::string_view object);
     void activate_all();
 
+    // --- Sound, as a whole ------------------------------------------------------------------
+    void pause_all_sounds();
+    void resume_all_sounds();
+    void stop_all_sounds();
+
     // --- Frame services -------------------------------------------------------------------
     Input& input() { return input_; }
     // The pointer in room coordinates, through view 0.

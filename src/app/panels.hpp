@@ -1,0 +1,48 @@
+#pragma once
+// The credits and settings panels, the exit progress bar and the settings sliders, drawn and
+// worked the same way over the pause overlay and in the main menu.
+namespace pibbleton {
+
+class Game;
+
+// Zones in room coordinates; every zone includes its bounds.
+struct Zone {
+    double x1, y1, x2, y2;
+    bool contains(double x, double y) const;
+};
+inline constexpr Zone kCloseButton{600, 600, 680, 680};
+inline constexpr Zone kCreditsButton{30, 620, 105, 695};
+inline constexpr Zone kSettingsButton{1178, 620, 1255, 695};
+inline constexpr Zone kExitButton{1178, 24, 1255, 100};
+inline constexpr Zone kMusicSlider{200, 140, 690, 180};
+inline constexpr Zone kSoundSlider{200, 180, 690, 230};
+inline constexpr Zone kVibrationSlider{200, 240, 690, 290};
+
+// A slider's value for a finger at x: the middle part (260 to 630) maps onto 0..1, the end
+// parts give 0 and 1, and beyond them the value stays as it is. Volumes keep two decimals,
+// vibration is 0 or 1.
+enum class SliderKind { volume, vibration };
+struct SliderResult {
+    bool changed;  // the finger is on the slider's row, within x 200..690
+    bool middle;   // on the middle part, where the value follows the finger
+    double value;
+};
+SliderResult slide(SliderKind kind, double x, double current);
+
+// The sliders' effect for a held finger at (x, y): each row is tested on its own (at y 180 the
+// music and the sound row both apply). Returns which rows took the finger.
+struct SliderRows {
+    SliderResult music, sound, vibration;
+};
+SliderRows apply_sliders(Game& game, double x, double y);
+
+// The panel frame: a nearly opaque panel leaving a margin of 20 px, framed by thin lines, with
+// the close button at its bottom centre.
+void draw_panel_frame(Game& game, double opacity);
+void draw_credits_panel(Game& game);
+void draw_settings_panel(Game& game);
+// The exit progress bar for t frames held, full at `full`: the room dimmed, a bar filling from
+// the left.
+void draw_exit_bar(Game& game, double t, double full);
+
+}  // namespace pibbleton
