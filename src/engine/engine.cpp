@@ -105,22 +105,25 @@ void Engine::activate_all() {
     for (Instance* i : instances_) i->active_ = true;
 }
 
-double Engine::pointer_x() const {
+// The region of the room that view 0 shows and the port it is drawn in; without a view, the
+// room over the whole window.
+Space Engine::pointer_space() const {
     const View& v = views_[0];
+    if (views_enabled_ && v.visible) return Space{v.region, v.port};
     const Size win = platform_->window_size();
-    const Rect port = views_enabled_ && v.visible ? v.port : Rect{0, 0, double(win.w), double(win.h)};
-    const Rect region = views_enabled_ && v.visible ? v.region : Rect{0, 0, kRoomWidth, kRoomHeight};
-    if (port.w <= 0) return input_.window_x();
-    return region.x + (input_.window_x() - port.x) * region.w / port.w;
+    return Space{Rect{0, 0, kRoomWidth, kRoomHeight}, Rect{0, 0, double(win.w), double(win.h)}};
+}
+
+double Engine::pointer_x() const {
+    const Space s = pointer_space();
+    if (s.to.w <= 0) return input_.window_x();
+    return s.from.x + (input_.window_x() - s.to.x) * s.from.w / s.to.w;
 }
 
 double Engine::pointer_y() const {
-    const View& v = views_[0];
-    const Size win = platform_->window_size();
-    const Rect port = views_enabled_ && v.visible ? v.port : Rect{0, 0, double(win.w), double(win.h)};
-    const Rect region = views_enabled_ && v.visible ? v.region : Rect{0, 0, kRoomWidth, kRoomHeight};
-    if (port.h <= 0) return input_.window_y();
-    return region.y + (input_.window_y() - port.y) * region.h / port.h;
+    const Space s = pointer_space();
+    if (s.to.h <= 0) return input_.window_y();
+    return s.from.y + (input_.window_y() - s.to.y) * s.from.h / s.to.h;
 }
 
 void Engine::pause_all_sounds() {

@@ -200,6 +200,7 @@ protected:
 
 private:
     Instance* adopt(std::unique_ptr<Instance> inst, double x, double y);
+    Space pointer_space() const;
     bool counts(const Instance* i) const { return i->active_ && !i->destroyed_; }
     enum class Phase { begin_update, update, end_update, draw_begin, draw, draw_end, overlay_end };
     // Runs a phase; returns false when a room change or the game's end stopped the frame.
