@@ -61,7 +61,7 @@ int run(const Options& options, const GameFactory& make_game) {
         std::string error;
         auto platform = SdlPlatform::open(options.window, error);
         if (!platform) {
-            std::fprintf(stderr, "pibbleton: no display to open a window on (%s); try --headless\n",
+            std::fprintf(stderr, "pibbleton: cannot open a window (%s); try --headless\n",
                          error.c_str());
             return 1;
         }

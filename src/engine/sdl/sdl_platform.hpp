@@ -26,16 +26,20 @@ public:
     double fps_real() const override { return fps_real_; }
     void frame_done() override;
 
-    SDL_Window* window() const { return window_; }
+    SDL_Window* window() const { return window_.get(); }
 
 private:
+    struct DestroyWindow {
+        void operator()(SDL_Window* w) const;
+    };
     SdlPlatform() = default;
-    SDL_Window* window_ = nullptr;
+    bool video_on_ = false;  // SDL's video and event subsystems are ours to shut down
+    std::unique_ptr<SDL_Window, DestroyWindow> window_;
     double fps_real_ = 60;
-    unsigned long long frame_start_ = 0;
-    unsigned long long next_frame_ = 0;
-    bool pause_pending_ = false;
-    bool paused_ = false;  // reported, and not back in the foreground yet
+    unsigned long long frame_start_ = 0;  // when the current frame's work began
+    unsigned long long epoch_ = 0;        // the clock's reading at frame tick 0
+    unsigned long long ticks_ = 0;        // frame ticks since the epoch
+    bool paused_ = false;  // the pause was reported and the app has not come back since
 };
 
 }  // namespace engine

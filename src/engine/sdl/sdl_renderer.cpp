@@ -5,399 +5,533 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
-#include <list>
-#include <memory>
-#include <string>
-#include <unordered_map>
+#include <numbers>
 #include <vector>
 
-#include "engine/numbers.hpp"
+#include "engine/sdl/sdl_handles.hpp"
+#include "engine/sdl/sdl_placeholder.hpp"
+#include "engine/sdl/sdl_text_cache.hpp"
 
 namespace engine {
+
 namespace {
 
-struct TextureDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct FontDeleter {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-};
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
-
-// Keeps SDL_ttf and SDL_image initialised while any renderer lives.
-struct LibraryUse {
-    LibraryUse() {
-        ok = TTF_Init() == 0;
-        IMG_Init(IMG_INIT_PNG);
-    }
-    ~LibraryUse() {
-        if (ok) TTF_Quit();
-    }
-    bool ok = false;
-};
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kFallbackFont = "DejaVuSans.ttf";
+constexpr std::size_t kTextCacheSize = 256;
+constexpr int kPlaceholderLabelSize = 12;
+// A placeholder sheet wider than this wraps its frames into rows (4096 is a texture width
+// every renderer takes).
+constexpr int kMaxSheetWidth = 4096;
 
 std::uint8_t to_byte(double alpha) {
-    return static_cast<std::uint8_t>(std::lround(clamp(alpha, 0, 1) * 255));
+    if (!(alpha > 0)) return 0;  // also NaN
+    if (alpha >= 1) return 255;
+    return static_cast<std::uint8_t>(std::lround(alpha * 255));
 }
 
-SDL_Color sdl_color(Color c, double alpha) { return SDL_Color{c.r, c.g, c.b, to_byte(alpha)}; }
+SDL_Color vertex_color(Color c, std::uint8_t a) {
+    return SDL_Color{c.r, c.g, c.b, a};
+}
 
-// A colour of its own for each placeholder, from its name.
-Color placeholder_color(const std::string& name) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
-    const double hue = (h % 360) / 60.0;
-    const double c = 0.55, x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1)), m = 0.3;
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue)) {
-        case 0: r = c; g = x; break;
-        case 1: r = x; g = c; break;
-        case 2: g = c; b = x; break;
-        case 3: g = x; b = c; break;
-        case 4: r = x; b = c; break;
-        default: r = c; b = x; break;
+SDL_BlendMode sdl_blend(Blend b) {
+    return b == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// How the current space maps its coordinates into window pixels.
+struct Mapping {
+    double fx = 0, fy = 0;  // the origin of `from`
+    double tx = 0, ty = 0;  // the origin of `to`
+    double sx = 1, sy = 1;  // window pixels per unit
+    SDL_FPoint operator()(double x, double y) const {
+        return SDL_FPoint{static_cast<float>(tx + (x - fx) * sx),
+                          static_cast<float>(ty + (y - fy) * sy)};
     }
-    return rgb(static_cast<int>((r + m) * 255), static_cast<int>((g + m) * 255),
-               static_cast<int>((b + m) * 255));
-}
-
-std::string font_path(const Assets& assets, const std::string& file) {
-    std::error_code ec;
-    const std::filesystem::path candidates[] = {
-        std::filesystem::path(assets.dir()) / "fonts" / file,
-        std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file,
-        std::filesystem::path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-    };
-    for (const auto& p : candidates)
-        if (!assets.dir().empty() || p.is_absolute())
-            if (std::filesystem::is_regular_file(p, ec)) return p.string();
-    return {};
-}
+};
 
 }  // namespace
 
 struct SdlRenderer::Impl {
-    LibraryUse libs;
+    // Members are released in the reverse order: texts and sheets first, then the fonts, the
+    // renderer, the surface it draws into, and SDL2_ttf last.
     Assets& assets;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    SurfacePtr surface;  // offscreen renderers only
-    Space space{};
-    double sx = 1, sy = 1;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    std::vector<TexturePtr> sheets;  // by sprite id
-    std::unordered_map<int, FontPtr> fonts;
-    FontPtr label_font;  // for the placeholders' labels
+    sdl::TtfUse ttf;
+    sdl::SurfacePtr target;  // offscreen renderers: the surface drawn into
+    sdl::RendererPtr renderer;
+    bool window = false;
+    int max_sheet_width = kMaxSheetWidth;
+
+    struct Font {
+        sdl::FontPtr font;
+        bool tried = false;
+    };
+    std::vector<Font> fonts;  // by FontId
+    sdl::FontPtr label_font;  // for the placeholders' labels
     bool label_font_tried = false;
 
-    struct CachedText {
-        TexturePtr texture;
-        int w = 0, h = 0;
-        std::list<std::string>::iterator lru;
+    struct Sheet {
+        sdl::TexturePtr texture;
+        int columns = 1;
+        bool tried = false;  // made (or failed) since the last flush
     };
-    static constexpr std::size_t kTextCacheSize = 256;
-    std::unordered_map<std::string, CachedText> texts;
-    std::list<std::string> text_lru;  // most recent first
-    std::string key_scratch;
+    std::vector<Sheet> sheets;  // by SpriteId
+    sdl::TextCache texts{kTextCacheSize};
+
+    Mapping map;
+    Blend blend = Blend::normal;
+    std::vector<SDL_Vertex> verts;  // scratch for the shapes, kept to avoid allocating
+    std::vector<int> indices;
+    std::vector<SDL_FPoint> points;
 
     explicit Impl(Assets& a) : assets(a) {}
 
-    // Room coordinates (or window pixels for the overlay) to the window.
-    SDL_FPoint map(double x, double y) const {
-        return SDL_FPoint{static_cast<float>(space.to.x + (x - space.from.x) * sx),
-                          static_cast<float>(space.to.y + (y - space.from.y) * sy)};
+    void flush() {
+        if (renderer) SDL_RenderFlush(renderer.get());
+    }
+
+    // --- Fonts ------------------------------------------------------------------------------
+
+    // A font file: first the game's own fonts folder, then the system's DejaVu folder.
+    sdl::FontPtr open_font(const std::string& file, int size) const {
+        if (!ttf.on()) return nullptr;
+        std::vector<std::string> paths;
+        if (!file.empty()) {
+            if (!assets.dir().empty())
+                paths.push_back((std::filesystem::path(assets.dir()) / "fonts" / file).string());
+            paths.push_back(std::string(kSystemFontDir) + file);
+        }
+        paths.push_back(std::string(kSystemFontDir) + kFallbackFont);
+        for (const auto& p : paths) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(p, ec)) continue;
+            if (TTF_Font* f = TTF_OpenFont(p.c_str(), size)) return sdl::FontPtr(f);
+        }
+        return nullptr;
     }
 
     TTF_Font* font(FontId id, const FontInfo& info) {
-        if (auto it = fonts.find(id); it != fonts.end()) return it->second.get();
-        FontPtr f;
-        if (libs.ok) {
-            const std::string path = font_path(assets, info.file);
-            if (!path.empty()) f.reset(TTF_OpenFont(path.c_str(), info.size));
+        if (id < 0) return nullptr;
+        if (static_cast<std::size_t>(id) >= fonts.size()) fonts.resize(id + 1);
+        Font& f = fonts[id];
+        if (!f.tried) {
+            f.tried = true;
+            f.font = open_font(info.file, info.size);
         }
-        TTF_Font* raw = f.get();
-        fonts.emplace(id, std::move(f));
-        return raw;
+        return f.font.get();
     }
 
-    TTF_Font* labels() {
+    TTF_Font* placeholder_font() {
         if (!label_font_tried) {
             label_font_tried = true;
-            const std::string path = font_path(assets, "DejaVuSans.ttf");
-            if (libs.ok && !path.empty()) label_font.reset(TTF_OpenFont(path.c_str(), 11));
+            label_font = open_font(kFallbackFont, kPlaceholderLabelSize);
         }
         return label_font.get();
     }
 
-    SurfacePtr make_placeholder(const SpriteInfo& info) {
-        const int w = info.width, h = info.height;
-        SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, w * info.frames, h, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!sheet) return nullptr;
-        const Color fill = placeholder_color(info.name);
-        const Uint32 fill_px = SDL_MapRGBA(sheet->format, fill.r, fill.g, fill.b, 210);
-        const Uint32 edge_px = SDL_MapRGBA(sheet->format, fill.r / 2, fill.g / 2, fill.b / 2, 255);
-        for (int f = 0; f < info.frames; ++f) {
-            SDL_Rect frame{f * w, 0, w, h};
-            SDL_FillRect(sheet.get(), &frame, edge_px);
-            const int e = std::min({2, w / 4, h / 4});
-            SDL_Rect inner{f * w + e, e, w - 2 * e, h - 2 * e};
-            SDL_FillRect(sheet.get(), &inner, fill_px);
-            TTF_Font* lf = labels();
-            if (!lf || w < 24 || h < 12) continue;
-            const std::string label = info.name + " " + std::to_string(f);
-            SurfacePtr text(TTF_RenderUTF8_Blended(lf, label.c_str(), SDL_Color{255, 255, 255, 255}));
-            if (!text) continue;
-            SDL_Rect dst{f * w + (w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
-            if (text->w > w - 4) {  // too wide: shrink it into the frame
-                const double k = (w - 4.0) / text->w;
-                dst = SDL_Rect{f * w + 2, (h - static_cast<int>(text->h * k)) / 2, w - 4,
-                               std::max(1, static_cast<int>(text->h * k))};
-                SDL_BlitScaled(text.get(), nullptr, sheet.get(), &dst);
-            } else {
-                SDL_BlitSurface(text.get(), nullptr, sheet.get(), &dst);
+    // --- Textures ---------------------------------------------------------------------------
+
+    sdl::TexturePtr texture_of(SDL_Surface* s) const {
+        sdl::TexturePtr t(SDL_CreateTextureFromSurface(renderer.get(), s));
+        if (t) SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+        return t;
+    }
+
+    // The sprite's sheet, made on its first draw: the PNG when there is one that loads,
+    // otherwise a placeholder sheet.
+    Sheet& sheet(SpriteId id, const SpriteInfo& info) {
+        if (static_cast<std::size_t>(id) >= sheets.size()) sheets.resize(id + 1);
+        Sheet& s = sheets[id];
+        if (s.tried) return s;
+        s.tried = true;
+        if (!info.placeholder && !info.file.empty()) {
+            sdl::SurfacePtr png(IMG_Load(info.file.c_str()));
+            if (png) {
+                s.texture = texture_of(png.get());
+                s.columns = std::max(1, info.frames);  // frames side by side
+                if (s.texture) return s;
             }
         }
-        return sheet;
+        s.columns = std::max(1, std::min(info.frames, max_sheet_width / info.width));
+        sdl::SurfacePtr art = sdl::make_placeholder_sheet(info, s.columns, placeholder_font());
+        if (art) s.texture = texture_of(art.get());
+        return s;
     }
 
-    SDL_Texture* sheet(SpriteId id, const SpriteInfo& info) {
-        if (id < 0) return nullptr;
-        if (sheets.size() <= static_cast<std::size_t>(id)) sheets.resize(static_cast<std::size_t>(id) + 1);
-        TexturePtr& t = sheets[static_cast<std::size_t>(id)];
-        if (!t) {
-            SurfacePtr s;
-            if (!info.placeholder && !info.file.empty()) s.reset(IMG_Load(info.file.c_str()));
-            if (!s) s = make_placeholder(info);
-            if (!s) return nullptr;
-            t.reset(SDL_CreateTextureFromSurface(renderer.get(), s.get()));
+    // Draws a w x h piece of a texture so that its point (xo, yo) lands on (x, y) of the
+    // current space, scaled (negative flips), turned counterclockwise by angle degrees about
+    // that point, tinted and faded.
+    void draw_texture(SDL_Texture* tex, const SDL_Rect& src, double xo, double yo, double x,
+                      double y, double xscale, double yscale, double angle, Color tint,
+                      double alpha) {
+        const double xs = xscale * map.sx, ys = yscale * map.sy;
+        if (xs == 0 || ys == 0) return;
+        const std::uint8_t a = to_byte(alpha);
+        if (a == 0) return;
+        const SDL_FPoint at = map(x, y);
+        const double ax = std::fabs(xs), ay = std::fabs(ys);
+        // A flipped piece is mirrored inside its box, so its pivot is measured from the far side.
+        const float px = static_cast<float>((xs < 0 ? src.w - xo : xo) * ax);
+        const float py = static_cast<float>((ys < 0 ? src.h - yo : yo) * ay);
+        const SDL_FRect dst{at.x - px, at.y - py, static_cast<float>(src.w * ax),
+                            static_cast<float>(src.h * ay)};
+        const int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, a);
+        SDL_SetTextureBlendMode(tex, sdl_blend(blend));
+        if (angle == 0 && flip == 0) {
+            SDL_RenderCopyF(renderer.get(), tex, &src, &dst);
+            return;
         }
-        return t.get();
+        const SDL_FPoint center{px, py};
+        // The game turns counterclockwise on a screen whose y points down; SDL turns clockwise.
+        SDL_RenderCopyExF(renderer.get(), tex, &src, &dst, -angle, &center,
+                          static_cast<SDL_RendererFlip>(flip));
     }
 
-    void geometry(const SDL_Vertex* v, int n, const int* idx, int ni) {
-        SDL_SetRenderDrawBlendMode(renderer.get(), blend);
-        SDL_RenderGeometry(renderer.get(), nullptr, v, n, idx, ni);
+    // --- Shapes -----------------------------------------------------------------------------
+
+    void vertex(SDL_FPoint p, SDL_Color c) { verts.push_back(SDL_Vertex{p, c, SDL_FPoint{0, 0}}); }
+
+    // Appends a quad of the last four vertices as two triangles.
+    void quad() {
+        const int b = static_cast<int>(verts.size()) - 4;
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(b + i);
     }
 
-    void polyline(const SDL_FPoint* pts, int n, Color c, double alpha) {
-        SDL_SetRenderDrawBlendMode(renderer.get(), blend);
-        SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, to_byte(alpha));
-        SDL_RenderDrawLinesF(renderer.get(), pts, n);
+    void geometry() {
+        if (!verts.empty())
+            SDL_RenderGeometry(
+                renderer.get(), nullptr, verts.data(), static_cast<int>(verts.size()),
+                indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        verts.clear();
+        indices.clear();
+    }
+
+    // A plain rectangle goes to SDL as a rectangle fill. SDL's software renderer turns two
+    // triangles that make a plain upright rectangle into such a fill itself but then drops the
+    // additive blend, so a glow drawn as a band would not glow; a fill keeps the blend (and is
+    // the cheaper call on every renderer).
+    void fill_rects(const SDL_FRect* r, int n, SDL_Color c) {
+        SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectsF(renderer.get(), r, n);
+    }
+
+    void polyline(Color c, std::uint8_t a) {
+        SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, a);
+        SDL_RenderDrawLinesF(renderer.get(), points.data(), static_cast<int>(points.size()));
+        points.clear();
     }
 };
 
-SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-SdlRenderer::~SdlRenderer() {
-    // Textures go before their renderer.
-    impl_->texts.clear();
-    impl_->sheets.clear();
+namespace {
+
+// Sets up what both kinds of renderer share once their SDL renderer exists.
+bool finish(SdlRenderer::Impl& impl, std::string& error) {
+    if (!impl.renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl.renderer.get(), &info) == 0 && info.max_texture_width > 0)
+        impl.max_sheet_width = std::min(kMaxSheetWidth, info.max_texture_width);
+    SDL_SetRenderDrawBlendMode(impl.renderer.get(), SDL_BLENDMODE_BLEND);
+    return true;
 }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
 
 std::unique_ptr<SdlRenderer> SdlRenderer::for_window(SDL_Window* window, Assets& assets,
                                                      std::string& error) {
+    if (!window) {
+        error = "cannot create a renderer: no window";
+        return nullptr;
+    }
+    // Batching lets SDL send a frame's many sprites to the GPU in few calls.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     auto impl = std::make_unique<Impl>(assets);
-    impl->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    if (!impl->renderer) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    impl->window = true;
+    impl->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (!impl->renderer)
+        impl->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!finish(*impl, error)) return nullptr;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int w, int h, Assets& assets, std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int w, int h, Assets& assets,
+                                                    std::string& error) {
+    if (w <= 0 || h <= 0) {
+        error = "cannot create a surface of " + std::to_string(w) + " x " + std::to_string(h);
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>(assets);
-    impl->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (impl->surface) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->surface.get()));
-    if (!impl->renderer) {
-        error = SDL_GetError();
+    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!impl->target) {
+        error = std::string("cannot create a surface: ") + SDL_GetError();
         return nullptr;
     }
+    impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
+    if (!finish(*impl, error)) return nullptr;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
-void SdlRenderer::begin_frame(int, int) {
-    SDL_SetRenderDrawBlendMode(impl_->renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(impl_->renderer.get(), 0, 0, 0, 255);
-    SDL_RenderSetClipRect(impl_->renderer.get(), nullptr);
-    SDL_RenderClear(impl_->renderer.get());
-    impl_->blend = SDL_BLENDMODE_BLEND;
+void SdlRenderer::begin_frame(int window_w, int window_h) {
+    SDL_Renderer* r = impl_->renderer.get();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    set_blend(Blend::normal);
+    const Rect win{0, 0, static_cast<double>(window_w), static_cast<double>(window_h)};
+    set_space(Space{win, win, true});
 }
 
 void SdlRenderer::end_frame() {
-    if (impl_->surface) SDL_RenderFlush(impl_->renderer.get());
-    else SDL_RenderPresent(impl_->renderer.get());
+    if (impl_->window)
+        SDL_RenderPresent(impl_->renderer.get());
+    else
+        impl_->flush();  // the surface holds the frame from here on
 }
 
 void SdlRenderer::set_space(const Space& space) {
-    impl_->space = space;
-    impl_->sx = space.from.w > 0 ? space.to.w / space.from.w : 1;
-    impl_->sy = space.from.h > 0 ? space.to.h / space.from.h : 1;
-    SDL_Rect clip{static_cast<int>(space.to.x), static_cast<int>(space.to.y),
-                  static_cast<int>(space.to.w), static_cast<int>(space.to.h)};
+    Mapping& m = impl_->map;
+    m.fx = space.from.x;
+    m.fy = space.from.y;
+    m.tx = space.to.x;
+    m.ty = space.to.y;
+    m.sx = space.from.w != 0 ? space.to.w / space.from.w : 1;
+    m.sy = space.from.h != 0 ? space.to.h / space.from.h : 1;
+    // Nothing drawn in a port spills out of it.
+    const int x1 = static_cast<int>(std::lround(space.to.x));
+    const int y1 = static_cast<int>(std::lround(space.to.y));
+    const int x2 = static_cast<int>(std::lround(space.to.x + space.to.w));
+    const int y2 = static_cast<int>(std::lround(space.to.y + space.to.h));
+    const SDL_Rect clip{x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
     SDL_RenderSetClipRect(impl_->renderer.get(), &clip);
 }
 
 void SdlRenderer::set_blend(Blend blend) {
-    impl_->blend = blend == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    impl_->blend = blend;
+    SDL_SetRenderDrawBlendMode(impl_->renderer.get(), sdl_blend(blend));
 }
 
 void SdlRenderer::sprite(SpriteId id, const SpriteInfo& info, int frame, double x, double y,
                          double xscale, double yscale, double angle, Color tint, double alpha) {
-    SDL_Texture* tex = impl_->sheet(id, info);
-    if (!tex || xscale == 0 || yscale == 0) return;
-    const SDL_Rect src{frame * info.width, 0, info.width, info.height};
-    const double kx = std::fabs(xscale) * impl_->sx, ky = std::fabs(yscale) * impl_->sy;
-    // The origin is the pivot; a negative scale mirrors the frame around it.
-    const double ox = xscale < 0 ? info.width - info.xorig : info.xorig;
-    const double oy = yscale < 0 ? info.height - info.yorig : info.yorig;
-    const SDL_FPoint at = impl_->map(x, y);
-    const SDL_FRect dst{static_cast<float>(at.x - ox * kx), static_cast<float>(at.y - oy * ky),
-                        static_cast<float>(info.width * kx), static_cast<float>(info.height * ky)};
-    const SDL_FPoint centre{static_cast<float>(ox * kx), static_cast<float>(oy * ky)};
-    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureBlendMode(tex, impl_->blend);
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, to_byte(alpha));
-    // The game's angles turn counterclockwise, SDL's clockwise.
-    SDL_RenderCopyExF(impl_->renderer.get(), tex, &src, &dst, -angle, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (id < 0) return;
+    Impl::Sheet& s = impl_->sheet(id, info);
+    if (!s.texture) return;
+    const int f = std::clamp(frame, 0, std::max(0, info.frames - 1));
+    const SDL_Rect src{(f % s.columns) * info.width, (f / s.columns) * info.height, info.width,
+                       info.height};
+    impl_->draw_texture(s.texture.get(), src, info.xorig, info.yorig, x, y, xscale, yscale, angle,
+                        tint, alpha);
 }
 
-void SdlRenderer::rect(double x1, double y1, double x2, double y2, const Color (&c)[4],
+void SdlRenderer::rect(double x1, double y1, double x2, double y2, const Color (&corners)[4],
                        double alpha, bool outline) {
-    if (outline) {
-        const SDL_FPoint p[5] = {impl_->map(x1, y1), impl_->map(x2, y1), impl_->map(x2, y2),
-                                 impl_->map(x1, y2), impl_->map(x1, y1)};
-        impl_->polyline(p, 5, c[0], alpha);
+    const std::uint8_t a = to_byte(alpha);
+    if (a == 0) return;
+    Impl& im = *impl_;
+    const SDL_FPoint p1 = im.map(std::min(x1, x2), std::min(y1, y2));
+    const SDL_FPoint p2 = im.map(std::max(x1, x2), std::max(y1, y2));
+    std::array<SDL_Color, 4> c;
+    for (int i = 0; i < 4; ++i) c[i] = vertex_color(corners[i], a);
+    auto corner_quad = [&](float qx1, float qy1, float qx2, float qy2, SDL_Color c_tl,
+                           SDL_Color c_tr, SDL_Color c_br, SDL_Color c_bl) {
+        im.vertex({qx1, qy1}, c_tl);
+        im.vertex({qx2, qy1}, c_tr);
+        im.vertex({qx2, qy2}, c_br);
+        im.vertex({qx1, qy2}, c_bl);
+        im.quad();
+    };
+    const bool plain =
+        corners[1] == corners[0] && corners[2] == corners[0] && corners[3] == corners[0];
+    if (!outline) {
+        if (plain) {
+            const SDL_FRect whole{p1.x, p1.y, p2.x - p1.x, p2.y - p1.y};
+            im.fill_rects(&whole, 1, c[0]);
+            return;
+        }
+        corner_quad(p1.x, p1.y, p2.x, p2.y, c[0], c[1], c[2], c[3]);
+        im.geometry();
         return;
     }
-    const SDL_FPoint p[4] = {impl_->map(x1, y1), impl_->map(x2, y1), impl_->map(x2, y2),
-                             impl_->map(x1, y2)};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], sdl_color(c[i], alpha), SDL_FPoint{0, 0}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    impl_->geometry(v, 4, idx, 6);
+    // Four bands along the inside of the edges, as thick as one unit of the space (at least
+    // a pixel), each shaded between the colours of its two corners.
+    const float tx = std::min(static_cast<float>(std::max(1.0, im.map.sx)), (p2.x - p1.x) / 2);
+    const float ty = std::min(static_cast<float>(std::max(1.0, im.map.sy)), (p2.y - p1.y) / 2);
+    if (plain) {
+        const SDL_FRect bands[4] = {{p1.x, p1.y, p2.x - p1.x, ty},
+                                    {p1.x, p2.y - ty, p2.x - p1.x, ty},
+                                    {p1.x, p1.y + ty, tx, p2.y - p1.y - 2 * ty},
+                                    {p2.x - tx, p1.y + ty, tx, p2.y - p1.y - 2 * ty}};
+        im.fill_rects(bands, 4, c[0]);
+        return;
+    }
+    corner_quad(p1.x, p1.y, p2.x, p1.y + ty, c[0], c[1], c[1], c[0]);
+    corner_quad(p1.x, p2.y - ty, p2.x, p2.y, c[3], c[2], c[2], c[3]);
+    corner_quad(p1.x, p1.y + ty, p1.x + tx, p2.y - ty, c[0], c[0], c[3], c[3]);
+    corner_quad(p2.x - tx, p1.y + ty, p2.x, p2.y - ty, c[1], c[1], c[2], c[2]);
+    im.geometry();
 }
 
 void SdlRenderer::circle(double cx, double cy, double r, Color color, double alpha, bool outline) {
-    constexpr int kSegments = 48;
-    SDL_FPoint ring[kSegments + 1];
-    for (int i = 0; i <= kSegments; ++i) {
-        const double a = 2 * kPi * i / kSegments;
-        ring[i] = impl_->map(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
+    const std::uint8_t a = to_byte(alpha);
+    if (a == 0 || !(r > 0)) return;
+    Impl& im = *impl_;
+    const double rx = r * std::fabs(im.map.sx), ry = r * std::fabs(im.map.sy);
+    // Enough segments that the rim looks round at its size on the window.
+    const int n = std::clamp(static_cast<int>(std::ceil(std::max(rx, ry) * 0.75)), 12, 128);
+    const SDL_FPoint c = im.map(cx, cy);
+    auto rim = [&](int i) {
+        const double t = 2 * std::numbers::pi * i / n;
+        return SDL_FPoint{static_cast<float>(c.x + rx * std::cos(t)),
+                          static_cast<float>(c.y + ry * std::sin(t))};
+    };
     if (outline) {
-        impl_->polyline(ring, kSegments + 1, color, alpha);
+        for (int i = 0; i <= n; ++i) im.points.push_back(rim(i % n));
+        im.polyline(color, a);
         return;
     }
-    SDL_Vertex v[kSegments + 1];
-    const SDL_Color col = sdl_color(color, alpha);
-    v[0] = SDL_Vertex{impl_->map(cx, cy), col, SDL_FPoint{0, 0}};
-    for (int i = 0; i < kSegments; ++i) v[i + 1] = SDL_Vertex{ring[i], col, SDL_FPoint{0, 0}};
-    int idx[kSegments * 3];
-    for (int i = 0; i < kSegments; ++i) {
-        idx[i * 3] = 0;
-        idx[i * 3 + 1] = i + 1;
-        idx[i * 3 + 2] = (i + 1) % kSegments + 1;
+    const SDL_Color vc = vertex_color(color, a);
+    im.vertex(c, vc);
+    for (int i = 0; i < n; ++i) im.vertex(rim(i), vc);
+    for (int i = 0; i < n; ++i) {
+        im.indices.push_back(0);
+        im.indices.push_back(1 + i);
+        im.indices.push_back(1 + (i + 1) % n);
     }
-    impl_->geometry(v, kSegments + 1, idx, kSegments * 3);
+    im.geometry();
 }
 
 void SdlRenderer::line(double x1, double y1, double x2, double y2, double width, Color color,
                        double alpha) {
-    if (width <= 1) {
-        const SDL_FPoint p[2] = {impl_->map(x1, y1), impl_->map(x2, y2)};
-        impl_->polyline(p, 2, color, alpha);
+    const std::uint8_t a = to_byte(alpha);
+    if (a == 0) return;
+    Impl& im = *impl_;
+    const SDL_FPoint p = im.map(x1, y1), q = im.map(x2, y2);
+    const double w = width * (std::fabs(im.map.sx) + std::fabs(im.map.sy)) / 2;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double len = std::hypot(dx, dy);
+    if (w <= 1 || len == 0) {
+        SDL_SetRenderDrawColor(im.renderer.get(), color.r, color.g, color.b, a);
+        SDL_RenderDrawLineF(im.renderer.get(), p.x, p.y, q.x, q.y);
         return;
     }
-    const double len = std::hypot(x2 - x1, y2 - y1);
-    if (len <= 0) return;
-    const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
-    const SDL_Color col = sdl_color(color, alpha);
-    SDL_Vertex v[4] = {{impl_->map(x1 + nx, y1 + ny), col, {0, 0}},
-                       {impl_->map(x2 + nx, y2 + ny), col, {0, 0}},
-                       {impl_->map(x2 - nx, y2 - ny), col, {0, 0}},
-                       {impl_->map(x1 - nx, y1 - ny), col, {0, 0}}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    impl_->geometry(v, 4, idx, 6);
+    // A band of the line's width: the ends pushed out sideways by half of it.
+    const float nx = static_cast<float>(-dy / len * w / 2);
+    const float ny = static_cast<float>(dx / len * w / 2);
+    const SDL_Color vc = vertex_color(color, a);
+    if (dx == 0 || dy == 0) {  // an upright band is a plain rectangle
+        const float x1 = std::min({p.x + nx, p.x - nx, q.x + nx, q.x - nx});
+        const float x2 = std::max({p.x + nx, p.x - nx, q.x + nx, q.x - nx});
+        const float y1 = std::min({p.y + ny, p.y - ny, q.y + ny, q.y - ny});
+        const float y2 = std::max({p.y + ny, p.y - ny, q.y + ny, q.y - ny});
+        const SDL_FRect band{x1, y1, x2 - x1, y2 - y1};
+        im.fill_rects(&band, 1, vc);
+        return;
+    }
+    im.vertex({p.x + nx, p.y + ny}, vc);
+    im.vertex({q.x + nx, q.y + ny}, vc);
+    im.vertex({q.x - nx, q.y - ny}, vc);
+    im.vertex({p.x - nx, p.y - ny}, vc);
+    im.quad();
+    im.geometry();
 }
 
 void SdlRenderer::triangle(double x1, double y1, double x2, double y2, double x3, double y3,
                            Color color, double alpha, bool outline) {
-    const SDL_FPoint p[4] = {impl_->map(x1, y1), impl_->map(x2, y2), impl_->map(x3, y3),
-                             impl_->map(x1, y1)};
+    const std::uint8_t a = to_byte(alpha);
+    if (a == 0) return;
+    Impl& im = *impl_;
+    const SDL_FPoint p[3] = {im.map(x1, y1), im.map(x2, y2), im.map(x3, y3)};
     if (outline) {
-        impl_->polyline(p, 4, color, alpha);
+        for (int i = 0; i <= 3; ++i) im.points.push_back(p[i % 3]);
+        im.polyline(color, a);
         return;
     }
-    const SDL_Color col = sdl_color(color, alpha);
-    SDL_Vertex v[3] = {{p[0], col, {0, 0}}, {p[1], col, {0, 0}}, {p[2], col, {0, 0}}};
-    impl_->geometry(v, 3, nullptr, 0);
+    const SDL_Color vc = vertex_color(color, a);
+    for (const SDL_FPoint& v : p) im.vertex(v, vc);
+    im.geometry();
 }
 
 void SdlRenderer::text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
                        HAlign halign, VAlign valign, double xscale, double yscale, double angle,
                        Color color, double alpha) {
     if (s.empty()) return;
-    TTF_Font* f = impl_->font(font, info);
-    if (!f) return;
-    // Rendered once in white and kept; the colour is a tint.
-    std::string& key = impl_->key_scratch;
-    key.assign(std::to_string(font));
-    key += '\x1f';
-    key.append(s);
-    auto it = impl_->texts.find(key);
-    if (it == impl_->texts.end()) {
+    Impl& im = *impl_;
+    TTF_Font* f = im.font(font, info);
+    if (!f) return;  // no font could be opened: text is left out, the game goes on
+    // The lines of a text of several lines are aligned inside its box, so the alignment is
+    // baked into what was rendered; a single line is the same texture whatever the alignment.
+    const bool lines = s.find('\n') != std::string_view::npos;
+    const int align = !lines                     ? 0
+                      : halign == HAlign::center ? TTF_WRAPPED_ALIGN_CENTER
+                      : halign == HAlign::right  ? TTF_WRAPPED_ALIGN_RIGHT
+                                                 : TTF_WRAPPED_ALIGN_LEFT;
+    sdl::TextCache::Entry* e = im.texts.find(font, align, s);
+    if (!e) {
         const std::string str(s);
-        SurfacePtr surf(TTF_RenderUTF8_Blended(f, str.c_str(), SDL_Color{255, 255, 255, 255}));
-        if (!surf) return;
-        TexturePtr tex(SDL_CreateTextureFromSurface(impl_->renderer.get(), surf.get()));
-        if (!tex) return;
-        if (impl_->texts.size() >= Impl::kTextCacheSize) {
-            impl_->texts.erase(impl_->text_lru.back());
-            impl_->text_lru.pop_back();
+        const SDL_Color white{255, 255, 255, 255};
+        sdl::SurfacePtr surf;
+        if (lines) {
+            TTF_SetFontWrappedAlign(f, align);
+            surf.reset(TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), white, 0));
+        } else {
+            surf.reset(TTF_RenderUTF8_Blended(f, str.c_str(), white));
         }
-        impl_->text_lru.push_front(key);
-        it = impl_->texts.emplace(key, Impl::CachedText{std::move(tex), surf->w, surf->h, impl_->text_lru.begin()}).first;
-    } else {
-        impl_->text_lru.splice(impl_->text_lru.begin(), impl_->text_lru, it->second.lru);
+        if (!surf) return;
+        sdl::TexturePtr tex = im.texture_of(surf.get());
+        if (!tex) return;
+        e = &im.texts.insert(font, align, s, std::move(tex), surf->w, surf->h);
     }
-    const auto& t = it->second;
-    const double kx = std::fabs(xscale) * impl_->sx, ky = std::fabs(yscale) * impl_->sy;
-    const double ox = halign == HAlign::left ? 0 : halign == HAlign::center ? t.w / 2.0 : t.w;
-    const double oy = valign == VAlign::top ? 0 : valign == VAlign::middle ? t.h / 2.0 : t.h;
-    const SDL_FPoint at = impl_->map(x, y);
-    const SDL_FRect dst{static_cast<float>(at.x - ox * kx), static_cast<float>(at.y - oy * ky),
-                        static_cast<float>(t.w * kx), static_cast<float>(t.h * ky)};
-    const SDL_FPoint centre{static_cast<float>(ox * kx), static_cast<float>(oy * ky)};
-    SDL_SetTextureBlendMode(t.texture.get(), impl_->blend);
-    SDL_SetTextureColorMod(t.texture.get(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t.texture.get(), to_byte(alpha));
-    SDL_RenderCopyExF(impl_->renderer.get(), t.texture.get(), nullptr, &dst, -angle, &centre,
-                      SDL_FLIP_NONE);
+    const double xo = halign == HAlign::left ? 0 : halign == HAlign::center ? e->w / 2.0 : e->w;
+    const double yo = valign == VAlign::top ? 0 : valign == VAlign::middle ? e->h / 2.0 : e->h;
+    im.draw_texture(e->texture.get(), SDL_Rect{0, 0, e->w, e->h}, xo, yo, x, y, xscale, yscale,
+                    angle, color, alpha);
 }
 
 void SdlRenderer::flush_textures() {
+    impl_->flush();
     impl_->sheets.clear();
     impl_->texts.clear();
-    impl_->text_lru.clear();
 }
 
 bool SdlRenderer::write_png(const std::string& path) const {
-    if (!impl_->surface) return false;
-    SDL_RenderFlush(impl_->renderer.get());
-    return IMG_SavePNG(impl_->surface.get(), path.c_str()) == 0;
+    if (!impl_->target) return false;
+    impl_->flush();
+    return IMG_SavePNG(impl_->target.get(), path.c_str()) == 0;
+}
+
+SdlRenderer::Pixel SdlRenderer::read_pixel(int x, int y) const {
+    SDL_Surface* s = impl_->target.get();
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+    impl_->flush();
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return {};
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    Uint32 value;
+    std::memcpy(&value, row + x * s->format->BytesPerPixel, sizeof value);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    Pixel p;
+    Uint8 a = 0;
+    SDL_GetRGBA(value, s->format, &p.color.r, &p.color.g, &p.color.b, &a);
+    p.alpha = a;
+    return p;
+}
+
+std::size_t SdlRenderer::sheet_textures() const {
+    return static_cast<std::size_t>(
+        std::count_if(impl_->sheets.begin(), impl_->sheets.end(),
+                      [](const Impl::Sheet& s) { return s.texture != nullptr; }));
+}
+
+std::size_t SdlRenderer::text_textures() const {
+    return impl_->texts.size();
 }
 
 }  // namespace engine

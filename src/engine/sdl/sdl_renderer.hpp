@@ -45,6 +45,18 @@ public:
     // Offscreen renderers only: writes what was drawn last as a PNG. False on failure.
     bool write_png(const std::string& path) const;
 
+    // Offscreen renderers only: one pixel of what was drawn (transparent black outside the
+    // surface or on a window renderer). For tests and screenshots.
+    struct Pixel {
+        Color color = kBlack;
+        int alpha = 0;
+    };
+    Pixel read_pixel(int x, int y) const;
+
+    // How many sprite sheets and rendered texts are held as textures right now.
+    std::size_t sheet_textures() const;
+    std::size_t text_textures() const;
+
     struct Impl;
 
 private:
