@@ -20,6 +20,10 @@ void Game::dump_game(engine::JsonWriter& w) {
     w.field("GLB_gvibration", glb.GLB_gvibration);
     w.field("GLB_gamepause", glb.GLB_gamepause);
     w.end_object();
+    w.key("GLB_event");
+    glb.GLB_event.dump(w);
+    w.key("GLB_sounds");
+    glb.GLB_sounds.dump(w);
 }
 
 }  // namespace pibbleton

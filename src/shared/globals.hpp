@@ -3,6 +3,8 @@
 // game in the same process.
 #include <string>
 
+#include "shared/table.hpp"
+
 namespace pibbleton {
 
 // GLB_startgame
@@ -28,6 +30,9 @@ struct Globals {
     double GLB_gsoundvolume = 1;
     double GLB_gvibration = 1;
     double GLB_gamepause = pause_off;
+    // The train room's state table, and the sound table of the menu or the train room.
+    Table GLB_event;
+    Table GLB_sounds;
 };
 
 }  // namespace pibbleton
