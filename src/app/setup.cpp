@@ -1,5 +1,9 @@
 #include "app/setup.hpp"
 
+#include "app/obj_00_butterfly.hpp"
+#include "app/obj_00_drift.hpp"
+#include "app/obj_00_mngr_fon.hpp"
+#include "app/obj_00_title.hpp"
 #include "app/obj_begin_settings.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
@@ -10,16 +14,24 @@ void register_objects(Game& game) {
     game.register_object<obj_begin_settings>();
     game.register_object<obj_global_settings>();
     game.register_object<obj_mngr_event>();
+    game.register_object<obj_00_mngr_fon>();
+    game.register_object<obj_00_title>();
+    game.register_object<obj_00_stars>();
+    game.register_object<obj_00_spiral>();
+    game.register_object<obj_00_butterfly>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
 // it; rooms 1 and 2 are never entered; the menu is the fourth room, the train room follows it.
+// global_settings is the first instance of the rooms that have it.
 void add_rooms(Game& game) {
     game.add_room({"room_start", {{"begin_settings", 0, 0}, {"mngr_event", 0, 0}}, {}});
     game.add_room({"room_unused_1", {}, {}});
     game.add_room({"room_unused_2", {}, {}});
     game.add_room({"room_menu",
-                   {{"global_settings", 0, 0}},
+                   {{"global_settings", 0, 0},
+                    {"00_mngr_fon", 0, 0},
+                    {"00_title", obj_00_title::kX, obj_00_title::kY}},
                    [&game] {
                        // Rooms 1 and 2 would start empty if they were ever entered.
                        game.room_clear_placed(1);
