@@ -5,6 +5,7 @@
 #include "app/obj_00_mngr_fon.hpp"
 #include "app/obj_00_title.hpp"
 #include "app/obj_begin_settings.hpp"
+#include "app/obj_global_advert.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
 
@@ -13,6 +14,7 @@ namespace pibbleton {
 void register_objects(Game& game) {
     game.register_object<obj_begin_settings>();
     game.register_object<obj_global_settings>();
+    game.register_object<obj_global_advert>();
     game.register_object<obj_mngr_event>();
     game.register_object<obj_00_mngr_fon>();
     game.register_object<obj_00_title>();
@@ -30,6 +32,7 @@ void add_rooms(Game& game) {
     game.add_room({"room_unused_2", {}, {}});
     game.add_room({"room_menu",
                    {{"global_settings", 0, 0},
+                    {"global_advert", 0, 0},
                     {"00_mngr_fon", 0, 0},
                     {"00_title", obj_00_title::kX, obj_00_title::kY}},
                    [&game] {
@@ -37,7 +40,7 @@ void add_rooms(Game& game) {
                        game.room_clear_placed(1);
                        game.room_clear_placed(2);
                    }});
-    game.add_room({"room_train", {{"global_settings", 0, 0}}, {}});
+    game.add_room({"room_train", {{"global_settings", 0, 0}, {"global_advert", 0, 0}}, {}});
 }
 
 std::unique_ptr<Game> make_game(engine::Engine::Backends backends, const GameConfig& config) {
