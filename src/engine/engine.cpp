@@ -138,6 +138,16 @@ void Engine::stop_all_sounds() {
     if (calls_.enabled()) calls_.begin("audio", "stop_all");
 }
 
+void Engine::open_url(std::string_view url) {
+    if (calls_.enabled()) calls_.begin("url", "open").field("url", url);
+    platform_->open_url(url);
+}
+
+void Engine::play_haptic(int effect) {
+    if (calls_.enabled()) calls_.begin("haptic", "play").field("effect", static_cast<double>(effect));
+    platform_->play_haptic(effect);
+}
+
 void Engine::add_depth_drawable(DepthDrawable* d) {
     if (std::find(depth_drawables_.begin(), depth_drawables_.end(), d) == depth_drawables_.end())
         depth_drawables_.push_back(d);

@@ -145,6 +145,10 @@ public:
     void resume_all_sounds();
     void stop_all_sounds();
 
+    // --- The web page and haptics: recorded in the frame's calls, then done by the platform --
+    void open_url(std::string_view url);
+    void play_haptic(int effect);
+
     // --- Frame services -------------------------------------------------------------------
     Input& input() { return input_; }
     // The pointer in room coordinates, through view 0.

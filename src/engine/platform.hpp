@@ -2,6 +2,7 @@
 // What the game needs of the platform around it: input and its events, the window and display
 // sizes, the application area, the measured frame rate and the pacing of frames.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input.hpp"
@@ -50,6 +51,10 @@ public:
     virtual void frame_done() {}
     // Headless platforms let tests and scripts set the measured rate.
     virtual void set_fps_real(double) {}
+    // Opens a web page in the platform's browser; false when it could not. Headless: nothing.
+    virtual bool open_url(std::string_view) { return true; }
+    // Plays a haptic effect of the platform's effect library, where the device has one.
+    virtual void play_haptic(int) {}
 };
 
 }  // namespace engine

@@ -81,8 +81,37 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(Size window, std::string& error) 
     return p;
 }
 
+void SdlPlatform::CloseHaptic::operator()(SDL_Haptic* h) const { SDL_HapticClose(h); }
+
+bool SdlPlatform::open_url(std::string_view url) {
+    const std::string u(url);
+    return SDL_OpenURL(u.c_str()) == 0;
+}
+
+void SdlPlatform::play_haptic(int effect) {
+    if (!haptic_tried_) {
+        haptic_tried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+            haptic_.reset(SDL_HapticOpen(0));
+            if (haptic_ && SDL_HapticRumbleInit(haptic_.get()) != 0) haptic_.reset();
+        }
+    }
+    if (!haptic_) return;
+    // The game's three effects: a light tick, a short buzz and a long buzz.
+    struct Rumble {
+        int effect;
+        float strength;
+        Uint32 ms;
+    };
+    constexpr Rumble kRumbles[] = {{2, 0.35f, 30}, {29, 0.6f, 80}, {32, 0.9f, 160}};
+    for (const Rumble& r : kRumbles)
+        if (r.effect == effect) SDL_HapticRumblePlay(haptic_.get(), r.strength, r.ms);
+}
+
 SdlPlatform::~SdlPlatform() {
+    haptic_.reset();
     window_.reset();
+    if (haptic_tried_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     if (video_on_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

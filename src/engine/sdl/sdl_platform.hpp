@@ -10,6 +10,7 @@
 #include "engine/platform.hpp"
 
 struct SDL_Window;
+struct _SDL_Haptic;
 
 namespace engine {
 
@@ -25,6 +26,10 @@ public:
     AppArea app_area() const override;
     double fps_real() const override { return fps_real_; }
     void frame_done() override;
+    // Through SDL's URL opener, never a shell.
+    bool open_url(std::string_view url) override;
+    // A rumble of the effect's strength and length, where the device has a haptic motor.
+    void play_haptic(int effect) override;
 
     SDL_Window* window() const { return window_.get(); }
 
@@ -32,6 +37,11 @@ private:
     struct DestroyWindow {
         void operator()(SDL_Window* w) const;
     };
+    struct CloseHaptic {
+        void operator()(::_SDL_Haptic* h) const;
+    };
+    std::unique_ptr<::_SDL_Haptic, CloseHaptic> haptic_;
+    bool haptic_tried_ = false;
     SdlPlatform() = default;
     bool video_on_ = false;  // SDL's video and event subsystems are ours to shut down
     std::unique_ptr<SDL_Window, DestroyWindow> window_;
