@@ -2,7 +2,9 @@
 
 #include "app/obj_00_butterfly.hpp"
 #include "app/obj_00_drift.hpp"
+#include "app/obj_00_just_parents.hpp"
 #include "app/obj_00_mngr_fon.hpp"
+#include "app/obj_00_mngr_menu.hpp"
 #include "app/obj_00_title.hpp"
 #include "app/obj_begin_settings.hpp"
 #include "app/obj_global_advert.hpp"
@@ -21,6 +23,8 @@ void register_objects(Game& game) {
     game.register_object<obj_00_stars>();
     game.register_object<obj_00_spiral>();
     game.register_object<obj_00_butterfly>();
+    game.register_object<obj_00_mngr_menu>();
+    game.register_object<obj_00_just_parents>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -34,7 +38,8 @@ void add_rooms(Game& game) {
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"00_mngr_fon", 0, 0},
-                    {"00_title", obj_00_title::kX, obj_00_title::kY}},
+                    {"00_title", obj_00_title::kX, obj_00_title::kY},
+                    {"00_mngr_menu", 0, 0}},
                    [&game] {
                        // Rooms 1 and 2 would start empty if they were ever entered.
                        game.room_clear_placed(1);
