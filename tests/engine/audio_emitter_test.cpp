@@ -25,12 +25,12 @@ TEST(AudioEmitter, ItsGainAndPitchReachEverySoundOnItAndNoOther) {
     rig.audio.set_emitter_gain(wagon, 0.4, 100);
     rig.audio.set_emitter_pitch(wagon, 1.25);
     rig.ticks(6);
-    EXPECT_DOUBLE_EQ(rig.heard(hum)->out.gain, 0.4);
-    EXPECT_DOUBLE_EQ(rig.heard(drum)->out.gain, 0.4 * 0.5) << "times the asset's gain";
-    EXPECT_EQ(rig.heard(other)->out.gain, 1);
-    EXPECT_EQ(rig.heard(hum)->out.pitch, 1.25);
-    EXPECT_EQ(rig.heard(drum)->out.pitch, 1.25);
-    EXPECT_EQ(rig.heard(other)->out.pitch, 1);
+    EXPECT_DOUBLE_EQ(rig.heard(hum).out.gain, 0.4);
+    EXPECT_DOUBLE_EQ(rig.heard(drum).out.gain, 0.4 * 0.5) << "times the asset's gain";
+    EXPECT_EQ(rig.heard(other).out.gain, 1);
+    EXPECT_EQ(rig.heard(hum).out.pitch, 1.25);
+    EXPECT_EQ(rig.heard(drum).out.pitch, 1.25);
+    EXPECT_EQ(rig.heard(other).out.pitch, 1);
 }
 
 TEST(AudioEmitter, FreeingOneStopsItsSoundsAndItsIdDoesNothingAfterwards) {
@@ -68,8 +68,8 @@ TEST(AudioEmitter, FreeingOneStopsItsSoundsAndItsIdDoesNothingAfterwards) {
     EXPECT_EQ(rig.audio.emitter_position(gone).x, 0);
     rig.ticks(1);
     EXPECT_EQ(rig.log.count("audio", "stop"), 0u);
-    EXPECT_EQ(rig.heard(c)->out.gain, 1);
-    EXPECT_EQ(rig.heard(c)->out.pitch, 1);
+    EXPECT_EQ(rig.heard(c).out.gain, 1);
+    EXPECT_EQ(rig.heard(c).out.pitch, 1);
 
     // Its slot is used again under a new id, with nothing of the old emitter.
     const EmitterId fresh = rig.audio.create_emitter();

@@ -50,12 +50,11 @@ TEST(AudioFalloff, SoundsAtAPositionFallOffWithDistance) {
         const SoundId s = rig.audio.play_at(kHum, c.at.x, c.at.y, c.at.z, c.ref, c.max, c.factor, 0, true);
         ASSERT_NE(s, kNoSound);
         EXPECT_DOUBLE_EQ(rig.audio.effective_gain(s), c.want);
-        const RecordedVoice* v = rig.heard(s);
-        ASSERT_NE(v, nullptr);
-        EXPECT_DOUBLE_EQ(v->out.gain, c.want) << "the backend starts it at that gain";
-        EXPECT_TRUE(v->out.placed);
-        EXPECT_EQ(v->out.position.x, c.at.x);
-        EXPECT_EQ(v->out.position.z, c.at.z);
+        const RecordedVoice& v = rig.heard(s);
+        EXPECT_DOUBLE_EQ(v.out.gain, c.want) << "the backend starts it at that gain";
+        EXPECT_TRUE(v.out.placed);
+        EXPECT_EQ(v.out.position.x, c.at.x);
+        EXPECT_EQ(v.out.position.z, c.at.z);
     }
 }
 
@@ -71,8 +70,8 @@ TEST(AudioFalloff, SoundsOnAnEmitterFallOffWithItsDistance) {
         rig.audio.set_emitter_falloff(e, c.ref, c.max, c.factor);
         rig.ticks(1);
         EXPECT_DOUBLE_EQ(rig.audio.effective_gain(s), c.want);
-        EXPECT_DOUBLE_EQ(rig.heard(s)->out.gain, c.want);
-        EXPECT_EQ(rig.heard(s)->out.position.y, c.at.y);
+        EXPECT_DOUBLE_EQ(rig.heard(s).out.gain, c.want);
+        EXPECT_EQ(rig.heard(s).out.position.y, c.at.y);
     }
 }
 
@@ -85,16 +84,16 @@ TEST(AudioFalloff, MovingTheListenerOrAnEmitterChangesWhatIsHeardOnTheNextTick) 
     const SoundId on = rig.audio.play_on(e, kHum, 0, true);
     const SoundId middle = rig.audio.play(kHum, 0, true);
     rig.ticks(1);
-    EXPECT_DOUBLE_EQ(rig.heard(at)->out.gain, 0.5);
-    EXPECT_DOUBLE_EQ(rig.heard(on)->out.gain, 0.5);
+    EXPECT_DOUBLE_EQ(rig.heard(at).out.gain, 0.5);
+    EXPECT_DOUBLE_EQ(rig.heard(on).out.gain, 0.5);
 
     rig.audio.set_listener_position(200, 0, 0);  // onto the first sound, 283 from the emitter
     rig.audio.set_listener_orientation(0, 0, 1, 0, -1, 0);
-    EXPECT_DOUBLE_EQ(rig.heard(at)->out.gain, 0.5) << "nothing changes before the tick";
+    EXPECT_DOUBLE_EQ(rig.heard(at).out.gain, 0.5) << "nothing changes before the tick";
     rig.ticks(1);
-    EXPECT_DOUBLE_EQ(rig.heard(at)->out.gain, 1);
-    EXPECT_NEAR(rig.heard(on)->out.gain, 1 - (std::hypot(200.0, 200.0) - 100) / 200, 1e-12);
-    EXPECT_EQ(rig.heard(middle)->out.gain, 1) << "an unplaced sound is always at the listener";
+    EXPECT_DOUBLE_EQ(rig.heard(at).out.gain, 1);
+    EXPECT_NEAR(rig.heard(on).out.gain, 1 - (std::hypot(200.0, 200.0) - 100) / 200, 1e-12);
+    EXPECT_EQ(rig.heard(middle).out.gain, 1) << "an unplaced sound is always at the listener";
     EXPECT_EQ(rig.recording->listener().position.x, 200);
     EXPECT_EQ(rig.recording->listener().at.z, 1);
     EXPECT_EQ(rig.recording->listener().up.y, -1);
@@ -102,9 +101,9 @@ TEST(AudioFalloff, MovingTheListenerOrAnEmitterChangesWhatIsHeardOnTheNextTick) 
 
     rig.audio.set_emitter_position(e, 200, 50, 0);
     rig.ticks(1);
-    EXPECT_EQ(rig.heard(on)->out.gain, 1);
-    EXPECT_EQ(rig.heard(on)->out.position.x, 200);
-    EXPECT_EQ(rig.heard(on)->out.position.y, 50);
+    EXPECT_EQ(rig.heard(on).out.gain, 1);
+    EXPECT_EQ(rig.heard(on).out.position.x, 200);
+    EXPECT_EQ(rig.heard(on).out.position.y, 50);
     EXPECT_EQ(rig.audio.emitter_position(e).y, 50);
 }
 

@@ -48,6 +48,7 @@ TEST(AudioGain, GlidesOnTheFrameClockOnEveryLevel) {
         {1, -0.5, 0, 1, 0, true},             // a negative gain is 0
         {1, -1, 1000, 30, 0.5, false},        // a glide to a negative gain glides to 0
         {0.3, 0.3, 1000, 30, 0.3, false},     // a glide to where it is stays there
+        {1, 0.995, 1000, 31, 1 - 0.005 * 31 / 60, false},  // steps far finer than 0.001 still reach the backend
     };
     for (const Level& level : kLevels) {
         for (const Case& c : cases) {
@@ -68,8 +69,8 @@ TEST(AudioGain, GlidesOnTheFrameClockOnEveryLevel) {
             // The other levels are 1 and the emitter has no falloff: what is heard is this
             // level, and the backend was told exactly that.
             EXPECT_EQ(rig.audio.effective_gain(s), got);
-            ASSERT_NE(rig.heard(s), nullptr);
-            EXPECT_EQ(rig.heard(s)->out.gain, got);
+            ASSERT_TRUE(rig.backend_plays(s));
+            EXPECT_EQ(rig.heard(s).out.gain, got);
         }
     }
 }
@@ -95,7 +96,7 @@ TEST(AudioGain, ANewGlideStartsFromWhereTheOldOneHadGot) {
         level.set(rig.audio, s, e, 0.3, 0);  // set at once: the glide is over
         rig.ticks(12);
         EXPECT_EQ(level.get(rig.audio, s, e), 0.3);
-        EXPECT_EQ(rig.heard(s)->out.gain, 0.3);
+        EXPECT_EQ(rig.heard(s).out.gain, 0.3);
     }
 }
 
@@ -106,12 +107,12 @@ TEST(AudioGain, AnAssetsGainReachesItsPlayingAndLaterInstancesOnly) {
     rig.audio.set_asset_gain(kHum, 0.5);
     rig.ticks(1);
     EXPECT_EQ(rig.audio.effective_gain(first), 0.5);
-    EXPECT_EQ(rig.heard(first)->out.gain, 0.5);
+    EXPECT_EQ(rig.heard(first).out.gain, 0.5);
     EXPECT_EQ(rig.audio.effective_gain(other), 1.0);
-    EXPECT_EQ(rig.heard(other)->out.gain, 1.0);
+    EXPECT_EQ(rig.heard(other).out.gain, 1.0);
 
     const SoundId later = rig.audio.play(kHum, 0, true);
-    EXPECT_EQ(rig.heard(later)->out.gain, 0.5) << "it starts at the asset's gain";
+    EXPECT_EQ(rig.heard(later).out.gain, 0.5) << "it starts at the asset's gain";
     rig.audio.set_gain(first, 0.5);
     rig.ticks(1);
     EXPECT_EQ(rig.audio.gain(first), 0.5);
@@ -122,8 +123,8 @@ TEST(AudioGain, AnAssetsGainReachesItsPlayingAndLaterInstancesOnly) {
     rig.audio.set_asset_gain(kHum, 0, 1000);
     rig.ticks(30);
     EXPECT_NEAR(rig.audio.asset_gain(kHum), 0.25, 1e-9);
-    EXPECT_NEAR(rig.heard(first)->out.gain, 0.125, 1e-9);
-    EXPECT_NEAR(rig.heard(later)->out.gain, 0.25, 1e-9);
+    EXPECT_NEAR(rig.heard(first).out.gain, 0.125, 1e-9);
+    EXPECT_NEAR(rig.heard(later).out.gain, 0.25, 1e-9);
 }
 
 TEST(AudioGain, WhatIsHeardIsTheProductOfEveryLevel) {
@@ -153,8 +154,8 @@ TEST(AudioGain, WhatIsHeardIsTheProductOfEveryLevel) {
         SCOPED_TRACE(w.id);
         EXPECT_DOUBLE_EQ(rig.audio.effective_gain(w.id), w.gain);
         EXPECT_DOUBLE_EQ(rig.audio.effective_pitch(w.id), w.pitch);
-        EXPECT_DOUBLE_EQ(rig.heard(w.id)->out.gain, w.gain);
-        EXPECT_DOUBLE_EQ(rig.heard(w.id)->out.pitch, w.pitch);
+        EXPECT_DOUBLE_EQ(rig.heard(w.id).out.gain, w.gain);
+        EXPECT_DOUBLE_EQ(rig.heard(w.id).out.pitch, w.pitch);
     }
     EXPECT_EQ(rig.audio.pitch(on), 0.5);
     EXPECT_EQ(rig.audio.asset_pitch(kHum), 2);
@@ -178,11 +179,11 @@ TEST(AudioGain, NegativeGainsAreZeroAndPitchesStayAboveZero) {
     EXPECT_EQ(rig.audio.gain(c), 0);
     for (SoundId id : {a, b, c}) {
         EXPECT_EQ(rig.audio.effective_gain(id), 0) << id;
-        EXPECT_EQ(rig.heard(id)->out.gain, 0) << id;
+        EXPECT_EQ(rig.heard(id).out.gain, 0) << id;
     }
     EXPECT_EQ(rig.audio.pitch(c), kMinPitch);
     EXPECT_EQ(rig.audio.asset_pitch(kDrum), kMinPitch);
-    EXPECT_GT(rig.heard(b)->out.pitch, 0);
+    EXPECT_GT(rig.heard(b).out.pitch, 0);
     EXPECT_GT(rig.audio.position(c), 0) << "a sound at the lowest pitch still moves on";
 }
 

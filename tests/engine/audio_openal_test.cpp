@@ -4,6 +4,7 @@
 // device the game falls back to the silent backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,10 @@ protected:
     void SetUp() override {
         const auto dir = fresh_dir("openal");
         write_file(dir / "square.wav", wav_bytes(kRate, 1, 16, square(kRate, 25, 8000)));
+        // Half a second of the square, then half a second of nothing.
+        std::vector<int> half = square(kRate, 25, 8000);
+        std::fill(half.begin() + kRate / 2, half.end(), 0);
+        write_file(dir / "half.wav", wav_bytes(kRate, 1, 16, half));
         std::filesystem::copy_file(std::filesystem::path(PIBBLETON_FIXTURES_DIR) / "audio" / "tone.ogg",
                                    dir / "tone.ogg");
         auto backend = OpenAlAudio::open_loopback(kRate);
@@ -42,7 +47,8 @@ protected:
         audio_ = std::make_unique<Audio>(std::move(backend),
                                          table_of("1 snd_square 1000 1 0 square.wav\n"
                                                   "2 snd_tone 250 0 0 tone.ogg\n"
-                                                  "3 snd_quiet 500 0 0 -\n",
+                                                  "3 snd_quiet 500 0 0 -\n"
+                                                  "4 snd_half 1000 0 0 half.wav\n",
                                                   dir.string()),
                                          log_);
     }
@@ -124,9 +130,11 @@ TEST_F(AudioOpenAl, APlacedSoundIsHeardFromItsSideAtTheServicesFalloff) {
     // Beyond the maximum with a factor of 1: nothing.
     id = audio_->play_at(1, -900, 0, 0, 150, 400, 1, 0, true);
     EXPECT_TRUE(settled().silent());
-    // The listener walks up to it: it is heard again.
-    audio_->set_listener_position(-900, 0, 0);
-    EXPECT_GT(settled().left, 0.05);
+    // The listener walks up to it and past it: it is heard again, now from the right.
+    audio_->set_listener_position(-1000, 0, 0);
+    l = settled();
+    EXPECT_GT(l.right, 10 * l.left);
+    EXPECT_NEAR(l.right, side, 0.02 * side);
     audio_->stop(id);
     EXPECT_TRUE(frame().silent());
 }
@@ -142,6 +150,16 @@ TEST_F(AudioOpenAl, AnOggSoundPlaysOutAndASoundWithNoFileIsTimedSilence) {
     EXPECT_NE(quiet, kNoSound);
     EXPECT_TRUE(frame().silent());
     EXPECT_TRUE(audio_->is_playing(quiet));
+}
+
+TEST_F(AudioOpenAl, OpenAlStartsASoundAtItsAssetsOffset) {
+    SoundId id = audio_->play(4, 0, false);
+    EXPECT_GT(frame().left, 0.05) << "its first half is the square";
+    audio_->stop(id);
+    audio_->set_asset_offset(4, 0.6);
+    id = audio_->play(4, 0, false);
+    EXPECT_TRUE(frame().silent()) << "from 0.6 s on it is silent";
+    EXPECT_TRUE(audio_->is_playing(id));
 }
 
 TEST(AudioOpenAlDevice, WithNoDeviceTheGameRunsSilentlyAllTheSame) {

@@ -124,8 +124,8 @@ TEST(AudioRecording, WithTheLogOffVoicesAreStillKept) {
     rig.audio.set_gain(id, 0.3);
     rig.ticks(2);
     EXPECT_TRUE(rig.log.entries().empty());
-    ASSERT_NE(rig.heard(id), nullptr);
-    EXPECT_EQ(rig.heard(id)->out.gain, 0.3);
+    ASSERT_TRUE(rig.backend_plays(id));
+    EXPECT_EQ(rig.heard(id).out.gain, 0.3);
 }
 
 }  // namespace

@@ -36,8 +36,15 @@ struct AudioRig {
     void ticks(int n) {
         for (int i = 0; i < n; ++i) audio.tick();
     }
-    // What the backend was last told of a sound; nullptr when it plays nothing for it.
-    const RecordedVoice* heard(SoundId id) const { return recording->voice_of(id); }
+    // What the backend was last told of a sound. When it plays nothing for it, the test fails
+    // and reads an empty voice.
+    const RecordedVoice& heard(SoundId id) const {
+        if (const RecordedVoice* v = recording->voice_of(id)) return *v;
+        ADD_FAILURE() << "the backend plays nothing for sound " << id;
+        static const RecordedVoice none{};
+        return none;
+    }
+    bool backend_plays(SoundId id) const { return recording->voice_of(id) != nullptr; }
 
     CallLog log;
     RecordingAudio* recording = nullptr;

@@ -47,7 +47,7 @@ TEST(AudioTiming, ASoundEndsByItselfOnceItsLengthHasPlayed) {
         rig.ticks(1);
         EXPECT_FALSE(rig.audio.is_playing(s));
         EXPECT_FALSE(rig.audio.is_asset_playing(7));
-        EXPECT_EQ(rig.heard(s), nullptr);
+        EXPECT_FALSE(rig.backend_plays(s));
         EXPECT_EQ(rig.log.count("audio", "stop"), 1u);
         EXPECT_EQ(rig.audio.voices_in_use(), 0);
     }
@@ -55,20 +55,30 @@ TEST(AudioTiming, ASoundEndsByItselfOnceItsLengthHasPlayed) {
 
 TEST(AudioTiming, ALoopingSoundWrapsAndNeverEnds) {
     struct Case {
+        int asset;
         double offset_s;
         int ticks;
         double want_s;
     };
     const Case cases[] = {
-        {0, 15, 0.25}, {0, 29, 29 / 60.0}, {0, 30, 0},  {0, 45, 0.25},
-        {0, 61, 1 / 60.0}, {0, 600, 0}, {0.4, 12, 0.1}, {0.75, 0, 0.25},  // an offset past the end wraps too
+        {kHum, 0, 15, 0.25},
+        {kHum, 0, 29, 29 / 60.0},
+        {kHum, 0, 30, 0},
+        {kHum, 0, 45, 0.25},
+        {kHum, 0, 61, 1 / 60.0},
+        {kHum, 0, 600, 0},
+        {kHum, 0.4, 12, 0.1},
+        {kHum, 0.75, 0, 0.25},  // an offset past the end wraps too
+        {kDrum, 0, 15, 0},      // 15 frames add up to a hair under 250 ms: that is the end too
+        {kDrum, 0, 16, 1 / 60.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.offset_s << " s, " << c.ticks << " ticks");
+        SCOPED_TRACE(testing::Message() << "asset " << c.asset << " from " << c.offset_s << " s, "
+                                        << c.ticks << " ticks");
         AudioRig rig;
-        rig.audio.set_asset_offset(kHum, c.offset_s);
-        EXPECT_EQ(rig.audio.asset_offset(kHum), c.offset_s);
-        const SoundId s = rig.audio.play(kHum, 0, true);
+        rig.audio.set_asset_offset(c.asset, c.offset_s);
+        EXPECT_EQ(rig.audio.asset_offset(c.asset), c.offset_s);
+        const SoundId s = rig.audio.play(c.asset, 0, true);
         rig.ticks(c.ticks);
         ASSERT_TRUE(rig.audio.is_playing(s));
         EXPECT_NEAR(rig.audio.position(s), c.want_s, 1e-9);
@@ -110,7 +120,7 @@ TEST(AudioTiming, APausedSoundHoldsStillAndEndsThatMuchLater) {
     rig.audio.pause(s);
     rig.audio.pause(s);  // once is enough
     EXPECT_EQ(rig.log.count("audio", "pause"), 1u);
-    EXPECT_TRUE(rig.recording->voice_of(s)->paused);
+    EXPECT_TRUE(rig.heard(s).paused);
     rig.ticks(100);
     EXPECT_TRUE(rig.audio.is_playing(s));
     EXPECT_TRUE(rig.audio.is_paused(s));
@@ -119,7 +129,7 @@ TEST(AudioTiming, APausedSoundHoldsStillAndEndsThatMuchLater) {
     EXPECT_EQ(rig.audio.asset_gain(kChime), 0.5) << "the asset's fade is no sound: it goes on";
 
     rig.audio.resume(s);
-    EXPECT_FALSE(rig.recording->voice_of(s)->paused);
+    EXPECT_FALSE(rig.heard(s).paused);
     rig.ticks(39);
     EXPECT_TRUE(rig.audio.is_playing(s));
     rig.ticks(1);

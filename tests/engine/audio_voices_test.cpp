@@ -73,7 +73,7 @@ TEST(AudioVoices, AStaleIdDoesNothingToTheSoundThatTookItsVoice) {
     EXPECT_FALSE(rig.audio.is_paused(now));
     EXPECT_EQ(rig.audio.gain(now), 1);
     EXPECT_EQ(rig.audio.pitch(now), 1);
-    EXPECT_EQ(rig.heard(now)->out.gain, 1);
+    EXPECT_EQ(rig.heard(now).out.gain, 1);
     EXPECT_NEAR(rig.audio.position(now), 4 / 60.0, 1e-9);
 }
 
@@ -126,7 +126,7 @@ TEST(AudioVoices, WhenEveryVoiceIsBusyOnlyAHigherPriorityTakesTheLowestOnesVoice
         EXPECT_EQ(rig.log.count("audio", "stop"), 1u);
         for (int i = 0; i < kAudioVoices; ++i)
             EXPECT_EQ(rig.audio.is_playing(ids[static_cast<std::size_t>(i)]), i != c.taken) << i;
-        EXPECT_EQ(rig.heard(ids[static_cast<std::size_t>(c.taken)]), nullptr);
+        EXPECT_FALSE(rig.backend_plays(ids[static_cast<std::size_t>(c.taken)]));
     }
 }
 

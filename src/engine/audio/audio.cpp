@@ -514,7 +514,6 @@ Audio::Voice* Audio::find(SoundId id) {
 }
 
 const Audio::Voice* Audio::find(SoundId id) const {
-    if (!fgt(id, kNoSound)) return nullptr;
     for (const Voice& v : voices_)
         if (in_use(v) && feq(v.id, id)) return &v;
     return nullptr;
@@ -525,7 +524,6 @@ Audio::Emitter* Audio::find_emitter(EmitterId id) {
 }
 
 const Audio::Emitter* Audio::find_emitter(EmitterId id) const {
-    if (!fgt(id, kNoEmitter)) return nullptr;
     for (const Emitter& e : emitters_)
         if (in_use(e) && feq(e.id, id)) return &e;
     return nullptr;

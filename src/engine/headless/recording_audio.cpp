@@ -90,7 +90,6 @@ void RecordingAudio::set_listener(const Listener& l) {
 }
 
 const RecordedVoice* RecordingAudio::voice_of(SoundId id) const {
-    if (!fgt(id, kNoSound)) return nullptr;
     for (const RecordedVoice& v : voices_)
         if (fgt(v.id, kNoSound) && feq(v.id, id)) return &v;
     return nullptr;
