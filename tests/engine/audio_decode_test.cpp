@@ -21,7 +21,8 @@ using audio_test::wav_bytes;
 using audio_test::write_file;
 
 std::string fixture_bytes(const char* name) {
-    std::ifstream in(std::filesystem::path(PIBBLETON_FIXTURES_DIR) / "audio" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(PIBBLETON_FIXTURES_DIR) / "audio" / name,
+                     std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -36,10 +37,27 @@ TEST(AudioDecode, WavFilesComeOutMonoAndSixteenBit) {
         int slack;              // SDL's conversion may round a sample by one
     };
     const Case cases[] = {
-        {"mono 16-bit", 22050, 1, 16, {1000, -1000, 32767, -32768}, {1000, -1000, 32767, -32768}, 0},
-        {"stereo 16-bit", 44100, 2, 16, {1000, 3000, -2000, -4000, 32767, 32767, 500, -500},
-         {2000, -3000, 32767, 0}, 1},
-        {"stereo 8-bit", 11025, 2, 8, {192, 192, 64, 64, 192, 64, 128, 128}, {16384, -16384, 0, 0}, 1},
+        {"mono 16-bit",
+         22050,
+         1,
+         16,
+         {1000, -1000, 32767, -32768},
+         {1000, -1000, 32767, -32768},
+         0},
+        {"stereo 16-bit",
+         44100,
+         2,
+         16,
+         {1000, 3000, -2000, -4000, 32767, 32767, 500, -500},
+         {2000, -3000, 32767, 0},
+         1},
+        {"stereo 8-bit",
+         11025,
+         2,
+         8,
+         {192, 192, 64, 64, 192, 64, 128, 128},
+         {16384, -16384, 0, 0},
+         1},
         {"mono 8-bit", 8000, 1, 8, {255, 0, 128}, {32512, -32767, 0}, 1},
     };
     const auto dir = fresh_dir("decode_wav");
@@ -52,7 +70,8 @@ TEST(AudioDecode, WavFilesComeOutMonoAndSixteenBit) {
         EXPECT_EQ(pcm.rate, c.rate);
         ASSERT_EQ(pcm.samples.size(), c.want.size());
         for (std::size_t i = 0; i < c.want.size(); ++i)
-            EXPECT_LE(std::abs(pcm.samples[i] - c.want[i]), c.slack) << "sample " << i << ": " << pcm.samples[i];
+            EXPECT_LE(std::abs(pcm.samples[i] - c.want[i]), c.slack)
+                << "sample " << i << ": " << pcm.samples[i];
         EXPECT_DOUBLE_EQ(pcm.seconds(), static_cast<double>(c.want.size()) / c.rate);
     }
 }

@@ -31,23 +31,25 @@ const FalloffCase kFalloffCases[] = {
     {100, 300, 0.5, {200, 0, 0}, 0.75},
     {100, 300, 0.5, {5000, 0, 0}, 0.5},  // beyond the maximum it grows no quieter
     {100, 300, 2, {150, 0, 0}, 0.5},
-    {100, 300, 2, {250, 0, 0}, 0},  // it would be -0.5: never below 0
+    {100, 300, 2, {250, 0, 0}, 0},   // it would be -0.5: never below 0
     {100, 300, 0, {5000, 0, 0}, 1},  // no falloff
     {0, 100, 1, {25, 0, 0}, 0.75},
     {100, 100, 1, {100, 0, 0}, 1},    // no way between ref and max: full gain within ref
     {100, 100, 1, {101, 0, 0}, 0},    // and 1 - factor beyond it
     {200, 50, 0.25, {150, 0, 0}, 1},  // a maximum short of the reference: the same step
     {200, 50, 0.25, {250, 0, 0}, 0.75},
-    {-50, 100, 1, {50, 0, 0}, 0.5},  // a negative reference is 0
+    {-50, 100, 1, {50, 0, 0}, 0.5},   // a negative reference is 0
     {100, 300, -1, {5000, 0, 0}, 1},  // a negative factor is 0
 };
 
 TEST(AudioFalloff, SoundsAtAPositionFallOffWithDistance) {
     for (const FalloffCase& c : kFalloffCases) {
-        SCOPED_TRACE(testing::Message() << "ref " << c.ref << " max " << c.max << " factor "
-                                        << c.factor << " at " << c.at.x << "," << c.at.y << "," << c.at.z);
+        SCOPED_TRACE(testing::Message()
+                     << "ref " << c.ref << " max " << c.max << " factor " << c.factor << " at "
+                     << c.at.x << "," << c.at.y << "," << c.at.z);
         AudioRig rig;
-        const SoundId s = rig.audio.play_at(kHum, c.at.x, c.at.y, c.at.z, c.ref, c.max, c.factor, 0, true);
+        const SoundId s =
+            rig.audio.play_at(kHum, c.at.x, c.at.y, c.at.z, c.ref, c.max, c.factor, 0, true);
         ASSERT_NE(s, kNoSound);
         EXPECT_DOUBLE_EQ(rig.audio.effective_gain(s), c.want);
         const RecordedVoice& v = rig.heard(s);
@@ -60,8 +62,9 @@ TEST(AudioFalloff, SoundsAtAPositionFallOffWithDistance) {
 
 TEST(AudioFalloff, SoundsOnAnEmitterFallOffWithItsDistance) {
     for (const FalloffCase& c : kFalloffCases) {
-        SCOPED_TRACE(testing::Message() << "ref " << c.ref << " max " << c.max << " factor "
-                                        << c.factor << " at " << c.at.x << "," << c.at.y << "," << c.at.z);
+        SCOPED_TRACE(testing::Message()
+                     << "ref " << c.ref << " max " << c.max << " factor " << c.factor << " at "
+                     << c.at.x << "," << c.at.y << "," << c.at.z);
         AudioRig rig;
         const EmitterId e = rig.audio.create_emitter();
         const SoundId s = rig.audio.play_on(e, kHum, 0, true);

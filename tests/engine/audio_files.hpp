@@ -14,7 +14,8 @@ namespace engine::audio_test {
 
 // A fresh, empty folder for one test's files.
 inline std::filesystem::path fresh_dir(std::string_view name) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / ("pibbleton_audio_" + std::string(name));
+    const auto dir =
+        std::filesystem::path(testing::TempDir()) / ("pibbleton_audio_" + std::string(name));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -35,7 +36,8 @@ inline std::string wav_bytes(int rate, int channels, int bits, const std::vector
         out += static_cast<char>(v & 0xff);
         out += static_cast<char>((v >> 8) & 0xff);
     };
-    const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size()) * static_cast<std::uint32_t>(bits / 8);
+    const std::uint32_t bytes =
+        static_cast<std::uint32_t>(samples.size()) * static_cast<std::uint32_t>(bits / 8);
     out += "RIFF";
     u32(36 + bytes);
     out += "WAVEfmt ";
@@ -52,7 +54,8 @@ inline std::string wav_bytes(int rate, int channels, int bits, const std::vector
         if (bits == 8)
             out += static_cast<char>(s);
         else
-            u16(static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(s))));
+            u16(static_cast<std::uint32_t>(
+                static_cast<std::uint16_t>(static_cast<std::int16_t>(s))));
     }
     return out;
 }
@@ -61,7 +64,8 @@ inline std::string wav_bytes(int rate, int channels, int bits, const std::vector
 // every `half_period` samples.
 inline std::vector<int> square(int frames, int half_period, int amplitude) {
     std::vector<int> s(static_cast<std::size_t>(frames));
-    for (int i = 0; i < frames; ++i) s[static_cast<std::size_t>(i)] = (i / half_period) % 2 ? -amplitude : amplitude;
+    for (int i = 0; i < frames; ++i)
+        s[static_cast<std::size_t>(i)] = (i / half_period) % 2 ? -amplitude : amplitude;
     return s;
 }
 

@@ -24,9 +24,11 @@ struct Level {
 const Level kLevels[] = {
     {"instance", [](Audio& a, SoundId s, EmitterId, double g, double t) { a.set_gain(s, g, t); },
      [](const Audio& a, SoundId s, EmitterId) { return a.gain(s); }},
-    {"asset", [](Audio& a, SoundId, EmitterId, double g, double t) { a.set_asset_gain(kHum, g, t); },
+    {"asset",
+     [](Audio& a, SoundId, EmitterId, double g, double t) { a.set_asset_gain(kHum, g, t); },
      [](const Audio& a, SoundId, EmitterId) { return a.asset_gain(kHum); }},
-    {"emitter", [](Audio& a, SoundId, EmitterId e, double g, double t) { a.set_emitter_gain(e, g, t); },
+    {"emitter",
+     [](Audio& a, SoundId, EmitterId e, double g, double t) { a.set_emitter_gain(e, g, t); },
      [](const Audio& a, SoundId, EmitterId e) { return a.emitter_gain(e); }},
 };
 
@@ -38,22 +40,24 @@ TEST(AudioGain, GlidesOnTheFrameClockOnEveryLevel) {
         bool exact;  // the glide has ended: the value is the target itself
     };
     const Case cases[] = {
-        {1, 0, 1000, 30, 0.5, false},         // halfway through 60 frames
-        {1, 0, 1000, 59, 1.0 / 60, false},    // one frame short of the end
-        {1, 0, 1000, 60, 0, true},            // ends on the 60th frame
-        {1, 0, 1000, 90, 0, true},            // and stays there
-        {0.2, 0.8, 500, 15, 0.5, false},      // upwards, 30 frames
-        {1, 0.25, 100, 6, 0.25, true},        // 100 ms is 6 frames
-        {0.5, 1, 0, 1, 1, true},              // no time: at once
-        {1, -0.5, 0, 1, 0, true},             // a negative gain is 0
-        {1, -1, 1000, 30, 0.5, false},        // a glide to a negative gain glides to 0
-        {0.3, 0.3, 1000, 30, 0.3, false},     // a glide to where it is stays there
-        {1, 0.995, 1000, 31, 1 - 0.005 * 31 / 60, false},  // steps far finer than 0.001 still reach the backend
+        {1, 0, 1000, 30, 0.5, false},       // halfway through 60 frames
+        {1, 0, 1000, 59, 1.0 / 60, false},  // one frame short of the end
+        {1, 0, 1000, 60, 0, true},          // ends on the 60th frame
+        {1, 0, 1000, 90, 0, true},          // and stays there
+        {0.2, 0.8, 500, 15, 0.5, false},    // upwards, 30 frames
+        {1, 0.25, 100, 6, 0.25, true},      // 100 ms is 6 frames
+        {0.5, 1, 0, 1, 1, true},            // no time: at once
+        {1, -0.5, 0, 1, 0, true},           // a negative gain is 0
+        {1, -1, 1000, 30, 0.5, false},      // a glide to a negative gain glides to 0
+        {0.3, 0.3, 1000, 30, 0.3, false},   // a glide to where it is stays there
+        // Steps far finer than 0.001 a frame still reach the backend, every one of them.
+        {1, 0.995, 1000, 31, 1 - 0.005 * 31 / 60, false},
     };
     for (const Level& level : kLevels) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << level.name << ": " << c.from << " -> " << c.to
-                                            << " over " << c.time_ms << " ms, " << c.ticks << " ticks");
+            SCOPED_TRACE(testing::Message()
+                         << level.name << ": " << c.from << " -> " << c.to << " over " << c.time_ms
+                         << " ms, " << c.ticks << " ticks");
             AudioRig rig;
             const EmitterId e = rig.audio.create_emitter();
             const SoundId s = rig.audio.play_on(e, kHum, 0, true);

@@ -119,7 +119,9 @@ TEST(AudioGroup, GroupsLoadInTheOrderTheyWereAskedFor) {
         bool one, two, three;
     };
     // 3 has two files (two frames); 2 has none, so it follows at once; then 1's two files.
-    const After afters[] = {{1, false, false, false}, {2, false, true, true}, {3, false, true, true},
+    const After afters[] = {{1, false, false, false},
+                            {2, false, true, true},
+                            {3, false, true, true},
                             {4, true, true, true}};
     int done = 0;
     for (const After& a : afters) {

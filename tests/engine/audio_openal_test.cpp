@@ -39,8 +39,8 @@ protected:
         std::vector<int> half = square(kRate, 25, 8000);
         std::fill(half.begin() + kRate / 2, half.end(), 0);
         write_file(dir / "half.wav", wav_bytes(kRate, 1, 16, half));
-        std::filesystem::copy_file(std::filesystem::path(PIBBLETON_FIXTURES_DIR) / "audio" / "tone.ogg",
-                                   dir / "tone.ogg");
+        std::filesystem::copy_file(
+            std::filesystem::path(PIBBLETON_FIXTURES_DIR) / "audio" / "tone.ogg", dir / "tone.ogg");
         auto backend = OpenAlAudio::open_loopback(kRate);
         ASSERT_NE(backend, nullptr) << "OpenAL Soft's loopback device (ALC_SOFT_loopback)";
         openal_ = backend.get();

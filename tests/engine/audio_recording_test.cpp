@@ -55,9 +55,16 @@ TEST(AudioRecording, EveryCallThatReachesTheBackendIsLoggedAsItArrives) {
 // A little of everything the game does with sound, frame by frame.
 void script(Audio& audio, int frame) {
     switch (frame) {
-        case 0: audio.play(kHum, 1, true); audio.set_asset_gain(kHum, 0.2, 400); break;
-        case 3: audio.play_at(kChime, 300, 40, 0, 50, 500, 1, 2, false); break;
-        case 5: audio.set_listener_position(100, 0, 0); break;
+        case 0:
+            audio.play(kHum, 1, true);
+            audio.set_asset_gain(kHum, 0.2, 400);
+            break;
+        case 3:
+            audio.play_at(kChime, 300, 40, 0, 50, 500, 1, 2, false);
+            break;
+        case 5:
+            audio.set_listener_position(100, 0, 0);
+            break;
         case 7: {
             const EmitterId e = audio.create_emitter();
             audio.set_emitter_falloff(e, 10, 200, 0.5);
@@ -66,12 +73,25 @@ void script(Audio& audio, int frame) {
             audio.set_emitter_pitch(e, 1.5);
             break;
         }
-        case 12: audio.pause_all(); audio.play(kDrum, 0, false); break;
-        case 20: audio.resume_all(); break;
-        case 25: audio.load_group(1); break;
-        case 30: audio.play(20, 5, true); break;
-        case 40: audio.stop_asset(kHum); audio.set_asset_pitch(kDrum, 0.5); break;
-        default: break;
+        case 12:
+            audio.pause_all();
+            audio.play(kDrum, 0, false);
+            break;
+        case 20:
+            audio.resume_all();
+            break;
+        case 25:
+            audio.load_group(1);
+            break;
+        case 30:
+            audio.play(20, 5, true);
+            break;
+        case 40:
+            audio.stop_asset(kHum);
+            audio.set_asset_pitch(kDrum, 0.5);
+            break;
+        default:
+            break;
     }
 }
 
@@ -104,8 +124,8 @@ TEST(AudioRecording, WithTheSilentBackendTheGameRunsTheSame) {
             script(audio, frame);
             audio.tick();
             for (double id = 1; id <= 8; ++id)
-                seen.push_back({id, audio.is_playing(id), audio.position(id), audio.effective_gain(id),
-                                audio.effective_pitch(id)});
+                seen.push_back({id, audio.is_playing(id), audio.position(id),
+                                audio.effective_gain(id), audio.effective_pitch(id)});
         }
         return seen;
     };

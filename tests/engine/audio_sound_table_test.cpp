@@ -64,7 +64,8 @@ TEST(AudioSoundTable, ReadsGoodRowsAndRefusesBadOnes) {
 
 TEST(AudioSoundTable, CommentsAndBlankLinesAreNoRowsAndALaterRowReplacesAnEarlierOne) {
     SoundTable t;
-    t.parse("# a comment\n\n3 snd_old 100 0 0 -\n   \n4 snd_other 50 0 0 -\n3 snd_new 200 1 2 -\n", "");
+    t.parse("# a comment\n\n3 snd_old 100 0 0 -\n   \n4 snd_other 50 0 0 -\n3 snd_new 200 1 2 -\n",
+            "");
     EXPECT_TRUE(t.rejected().empty());
     ASSERT_EQ(t.size(), 2);
     const SoundInfo& s = t[t.index(3)];

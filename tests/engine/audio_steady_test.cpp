@@ -33,8 +33,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #endif
 
 namespace engine {
@@ -44,7 +48,8 @@ using audio_test::kRows;
 using audio_test::table_of;
 
 TEST(AudioSteady, ASteadyTickAllocatesNothing) {
-    if (!PIBBLETON_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer build keeps its own allocator";
+    if (!PIBBLETON_COUNTS_ALLOCATIONS)
+        GTEST_SKIP() << "the sanitizer build keeps its own allocator";
     CallLog log;
     log.set_enabled(false);
     Audio audio(std::make_unique<NullAudio>(), table_of(kRows), log);

@@ -22,13 +22,16 @@ TEST(AudioTiming, ASoundEndsByItselfOnceItsLengthHasPlayed) {
         int frames;  // the tick on which it ends
     };
     const Case cases[] = {
-        {1000, 1, 0, 60},  {100, 1, 0, 6},   {250, 1, 0, 15},
-        {1010, 1, 0, 61},  // a part of a frame still takes the frame
-        {10, 1, 0, 1},     {0, 1, 0, 1},
-        {1000, 2, 0, 30},    // twice as high plays twice as fast
-        {1000, 0.5, 0, 120},
-        {1000, 1, 0.5, 30},  // it starts halfway through
-        {1000, 1, 5, 1},     // it starts past its end
+        {1000, 1, 0, 60},     // a second is 60 frames
+        {100, 1, 0, 6},       // 100 ms is 6
+        {250, 1, 0, 15},      // 250 ms is 15
+        {1010, 1, 0, 61},     // a fraction of a frame still takes the whole frame
+        {10, 1, 0, 1},        // shorter than a frame: one frame
+        {0, 1, 0, 1},         // no length at all: one frame too
+        {1000, 2, 0, 30},     // twice as high plays twice as fast
+        {1000, 0.5, 0, 120},  // half as high, half as fast
+        {1000, 1, 0.5, 30},   // it starts halfway through
+        {1000, 1, 5, 1},      // it starts past its end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.length_ms << " ms at pitch " << c.pitch << " from "
@@ -61,16 +64,16 @@ TEST(AudioTiming, ALoopingSoundWrapsAndNeverEnds) {
         double want_s;
     };
     const Case cases[] = {
-        {kHum, 0, 15, 0.25},
-        {kHum, 0, 29, 29 / 60.0},
-        {kHum, 0, 30, 0},
-        {kHum, 0, 45, 0.25},
-        {kHum, 0, 61, 1 / 60.0},
-        {kHum, 0, 600, 0},
-        {kHum, 0.4, 12, 0.1},
-        {kHum, 0.75, 0, 0.25},  // an offset past the end wraps too
-        {kDrum, 0, 15, 0},      // 15 frames add up to a hair under 250 ms: that is the end too
-        {kDrum, 0, 16, 1 / 60.0},
+        {kHum, 0, 15, 0.25},       // halfway through its 30 frames
+        {kHum, 0, 29, 29 / 60.0},  // one frame short of its end
+        {kHum, 0, 30, 0},          // back at the start
+        {kHum, 0, 45, 0.25},       // halfway through the second time
+        {kHum, 0, 61, 1 / 60.0},   // a frame into the third time
+        {kHum, 0, 600, 0},         // twenty times round
+        {kHum, 0.4, 12, 0.1},      // from its offset, round past the end
+        {kHum, 0.75, 0, 0.25},     // an offset past the end wraps too
+        {kDrum, 0, 15, 0},         // 15 frames add up to a hair under 250 ms: the end all the same
+        {kDrum, 0, 16, 1 / 60.0},  // and the next frame is the first of the next time round
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "asset " << c.asset << " from " << c.offset_s << " s, "

@@ -80,9 +80,10 @@ TEST(AudioVoices, AStaleIdDoesNothingToTheSoundThatTookItsVoice) {
 TEST(AudioVoices, WhenEveryVoiceIsBusyOnlyAHigherPriorityTakesTheLowestOnesVoice) {
     struct Case {
         const char* what;
-        std::vector<double> playing;  // the priorities of the sounds filling the voices, oldest first
-        double priority;              // of the new sound
-        int taken;                    // which of the playing sounds loses its voice; -1: none
+        std::vector<double>
+            playing;      // the priorities of the sounds filling the voices, oldest first
+        double priority;  // of the new sound
+        int taken;        // which of the playing sounds loses its voice; -1: none
     };
     std::vector<double> fives(kAudioVoices, 5), rising(kAudioVoices), falling(kAudioVoices);
     for (int i = 0; i < kAudioVoices; ++i) {
@@ -133,7 +134,8 @@ TEST(AudioVoices, WhenEveryVoiceIsBusyOnlyAHigherPriorityTakesTheLowestOnesVoice
 TEST(AudioVoices, APausedSoundKeepsItsVoiceAndCanLoseIt) {
     AudioRig rig;
     std::vector<SoundId> ids;
-    for (int i = 0; i < kAudioVoices; ++i) ids.push_back(rig.audio.play(kHum, i == 4 ? 0 : 9, true));
+    for (int i = 0; i < kAudioVoices; ++i)
+        ids.push_back(rig.audio.play(kHum, i == 4 ? 0 : 9, true));
     rig.audio.pause_all();
     EXPECT_EQ(rig.audio.play(kDrum, 0, false), kNoSound) << "paused sounds hold their voices";
     const SoundId fresh = rig.audio.play(kDrum, 1, false);
@@ -149,7 +151,7 @@ TEST(AudioVoices, StoppingByIdByAssetAndAll) {
     const SoundId drum = rig.audio.play(kDrum, 0, true);
     const SoundId chime = rig.audio.play(kChime, 0, false);
     EXPECT_TRUE(rig.audio.is_asset_playing(kHum));
-    EXPECT_FALSE(rig.audio.is_asset_playing(10));  // in the table, not playing
+    EXPECT_FALSE(rig.audio.is_asset_playing(10));   // in the table, not playing
     EXPECT_FALSE(rig.audio.is_asset_playing(777));  // not in the table
 
     rig.audio.stop(chime);

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 double distance(const Vec3& a, const Vec3& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                     (a.z - b.z) * (a.z - b.z));
 }
 
 // A play position taken back into a looping sound's length.
@@ -21,14 +22,17 @@ double wrap(double position_ms, double length_ms) {
 // Whether a number the backend was told is no longer the engine's. Any change, however small,
 // is handed on, so that the backend always ends on exactly the engine's number (a glide's last
 // step included). It decides only what to send, nothing that the game sees.
-bool differs(double sent, double now) { return sent != now; }
+bool differs(double sent, double now) {
+    return sent != now;
+}
 
 }  // namespace
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend, SoundTable table, CallLog& log)
     : backend_(std::move(backend)), table_(std::move(table)), log_(log) {
     assets_.resize(static_cast<std::size_t>(table_.size()));
-    for (int s = 0; s < table_.size(); ++s) groups_[static_cast<std::size_t>(table_[s].group)].sounds.push_back(s);
+    for (int s = 0; s < table_.size(); ++s)
+        groups_[static_cast<std::size_t>(table_[s].group)].sounds.push_back(s);
 
     backend_->set_listener(listener_);
     // Group 0 is always there: its files are decoded now, at set-up.
@@ -87,7 +91,8 @@ SoundId Audio::play(int asset, double priority) {
 
 SoundId Audio::play_at(int asset, double x, double y, double z, double ref, double max,
                        double factor, double priority, bool loop) {
-    return start(asset, priority, loop, Place::at, Vec3{x, y, z}, sane_falloff(ref, max, factor), -1);
+    return start(asset, priority, loop, Place::at, Vec3{x, y, z}, sane_falloff(ref, max, factor),
+                 -1);
 }
 
 SoundId Audio::play_at(int asset, double x, double y, double z, double ref, double max,
@@ -156,7 +161,8 @@ int Audio::take_voice(double priority) {
             continue;
         }
         const Voice& l = voices_[static_cast<std::size_t>(lowest)];
-        if (flt(v.priority, l.priority) || (feq(v.priority, l.priority) && flt(v.id, l.id))) lowest = i;
+        if (flt(v.priority, l.priority) || (feq(v.priority, l.priority) && flt(v.id, l.id)))
+            lowest = i;
     }
     if (lowest < 0 || !fgt(priority, voices_[static_cast<std::size_t>(lowest)].priority)) return -1;
     end(lowest, StopReason::stolen);
@@ -168,7 +174,9 @@ void Audio::end(int voice, StopReason why) {
     voices_[static_cast<std::size_t>(voice)] = Voice{};
 }
 
-bool Audio::is_playing(SoundId id) const { return find(id) != nullptr; }
+bool Audio::is_playing(SoundId id) const {
+    return find(id) != nullptr;
+}
 
 bool Audio::is_paused(SoundId id) const {
     const Voice* v = find(id);
@@ -183,8 +191,8 @@ bool Audio::is_asset_playing(int asset) const {
 }
 
 int Audio::voices_in_use() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                          [](const Voice& v) { return in_use(v); }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return in_use(v); }));
 }
 
 void Audio::stop(SoundId id) {
@@ -342,9 +350,9 @@ void Audio::send(int voice) {
     const VoiceOutput now = output(v);
     if (differs(v.sent.gain, now.gain)) backend_->set_gain(voice, now.gain);
     if (differs(v.sent.pitch, now.pitch)) backend_->set_pitch(voice, now.pitch);
-    if (now.placed && (differs(v.sent.position.x, now.position.x) ||
-                       differs(v.sent.position.y, now.position.y) ||
-                       differs(v.sent.position.z, now.position.z)))
+    if (now.placed &&
+        (differs(v.sent.position.x, now.position.x) || differs(v.sent.position.y, now.position.y) ||
+         differs(v.sent.position.z, now.position.z)))
         backend_->set_position(voice, now.position);
     v.sent = now;
 }
@@ -387,7 +395,9 @@ void Audio::free_emitter(EmitterId id) {
     *e = Emitter{};
 }
 
-bool Audio::emitter_exists(EmitterId id) const { return find_emitter(id) != nullptr; }
+bool Audio::emitter_exists(EmitterId id) const {
+    return find_emitter(id) != nullptr;
+}
 
 void Audio::set_emitter_position(EmitterId id, double x, double y, double z) {
     if (Emitter* e = find_emitter(id)) e->position = Vec3{x, y, z};
@@ -504,7 +514,9 @@ void Audio::finish_group(Group& group) {
 
 void Audio::refuse(int asset, std::string_view why) {
     if (log_.enabled())
-        log_.begin("audio", "refused").field("asset", static_cast<double>(asset)).field("reason", why);
+        log_.begin("audio", "refused")
+            .field("asset", static_cast<double>(asset))
+            .field("reason", why);
 }
 
 // --- Look-ups -----------------------------------------------------------------------------

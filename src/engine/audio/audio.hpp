@@ -19,6 +19,10 @@
 //
 // tick() runs once a frame: glides, play positions, ends of sounds, group loading, then hands
 // the frame's state to the backend. A steady tick allocates nothing.
+//
+// Besides what its backend logs, the service writes two entries of its own into the call log
+// (service "audio"): refused {asset, reason: unknown|group|voices|emitter} for a sound that
+// could not play, and group_loaded {group, failed}.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -38,7 +42,7 @@ inline constexpr EmitterId kNoEmitter = 0;
 
 inline constexpr int kAudioEmitters = 128;
 inline constexpr double kAudioFrameMs = 1000.0 / 60.0;  // one tick of the frame clock
-inline constexpr double kMinPitch = 0.01;  // a pitch of 0 would hold a sound for ever
+inline constexpr double kMinPitch = 0.01;               // a pitch of 0 would hold a sound for ever
 
 // What became of a sound's file when its group loaded.
 enum class SoundLoad {
@@ -69,10 +73,10 @@ public:
     // Without `loop` the manifest's loop column decides.
     SoundId play(int asset, double priority, bool loop);
     SoundId play(int asset, double priority);
-    SoundId play_at(int asset, double x, double y, double z, double ref, double max,
-                    double factor, double priority, bool loop);
-    SoundId play_at(int asset, double x, double y, double z, double ref, double max,
-                    double factor, double priority);
+    SoundId play_at(int asset, double x, double y, double z, double ref, double max, double factor,
+                    double priority, bool loop);
+    SoundId play_at(int asset, double x, double y, double z, double ref, double max, double factor,
+                    double priority);
     SoundId play_on(EmitterId emitter, int asset, double priority, bool loop);
     SoundId play_on(EmitterId emitter, int asset, double priority);
 
@@ -112,15 +116,15 @@ public:
     // Where the asset's later plays start, in seconds.
     void set_asset_offset(int asset, double seconds);
     double asset_offset(int asset) const;
-    double asset_length(int asset) const;  // seconds, from the manifest
-    bool asset_loops(int asset) const;     // the manifest's loop column
+    double asset_length(int asset) const;            // seconds, from the manifest
+    bool asset_loops(int asset) const;               // the manifest's loop column
     int asset_by_name(std::string_view name) const;  // its number, -1 when there is none
     SoundLoad asset_load(int asset) const;
 
     // --- The listener ---------------------------------------------------------------------
     void set_listener_position(double x, double y, double z);
-    void set_listener_orientation(double at_x, double at_y, double at_z, double up_x,
-                                  double up_y, double up_z);
+    void set_listener_orientation(double at_x, double at_y, double at_z, double up_x, double up_y,
+                                  double up_z);
     const Listener& listener() const { return listener_; }
 
     // --- Emitters -------------------------------------------------------------------------
@@ -167,8 +171,8 @@ private:
         double pitch = 1;
         double position_ms = 0;
         Place place = Place::middle;
-        Vec3 at{};        // Place::at
-        Falloff falloff;  // Place::at
+        Vec3 at{};         // Place::at
+        Falloff falloff;   // Place::at
         int emitter = -1;  // Place::on: the emitter's slot
         VoiceOutput sent;  // what the backend was last told
     };

@@ -32,16 +32,16 @@ struct Listener {
 
 // How a voice plays right now.
 struct VoiceOutput {
-    double gain = 1;   // 0 or more, distance falloff included
-    double pitch = 1;  // more than 0
+    double gain = 1;      // 0 or more, distance falloff included
+    double pitch = 1;     // more than 0
     bool placed = false;  // heard from `position`; otherwise at the listener, in the middle
     Vec3 position{};
 };
 
 struct VoiceStart {
     SoundId id = kNoSound;
-    int sound = -1;   // index into the sound table
-    int asset = -1;   // the game's asset number, for the log
+    int sound = -1;  // index into the sound table
+    int asset = -1;  // the game's asset number, for the log
     bool loop = false;
     double offset_s = 0;  // where in the sound it starts
     VoiceOutput out;

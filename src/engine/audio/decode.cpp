@@ -28,7 +28,8 @@ std::string magic(const std::string& path) {
 void mix_down(const std::int16_t* frames, std::size_t count, int channels, MonoPcm& out) {
     for (std::size_t i = 0; i < count; ++i) {
         int sum = 0;
-        for (int c = 0; c < channels; ++c) sum += frames[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+        for (int c = 0; c < channels; ++c)
+            sum += frames[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
         out.samples.push_back(static_cast<std::int16_t>(sum / channels));
     }
 }
@@ -52,32 +53,35 @@ bool decode_vorbis(const std::string& path, MonoPcm& out) {
     std::int16_t buf[4096];
     for (;;) {
         int section = 0;
-        const long got = ov_read(&vf, reinterpret_cast<char*>(buf), sizeof buf, big_endian, 2, 1, &section);
-        if (got == 0) break;  // the end of the stream
+        const long got =
+            ov_read(&vf, reinterpret_cast<char*>(buf), sizeof buf, big_endian, 2, 1, &section);
+        if (got == 0) break;           // the end of the stream
         if (got == OV_HOLE) continue;  // a gap in the data; the rest still plays
         if (got < 0) return false;
         // A chained stream may change its channels or rate; the game's sounds never do.
         const vorbis_info* now = ov_info(&vf, section);
         if (!now || now->channels != channels || now->rate != out.rate) return false;
-        const std::size_t frames = static_cast<std::size_t>(got) / (2u * static_cast<std::size_t>(channels));
+        const std::size_t frames =
+            static_cast<std::size_t>(got) / (2u * static_cast<std::size_t>(channels));
         mix_down(buf, frames, channels, out);
     }
     return !out.samples.empty();
 }
 
 bool decode_wav(const std::string& path, MonoPcm& out) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &len)) return false;
+    if (!SDL_LoadWAV(path.c_str(), &layout, &data, &len)) return false;
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(data, &SDL_FreeWAV);
-    if (spec.channels < 1 || spec.freq < 1 || len == 0) return false;
+    if (layout.channels < 1 || layout.freq < 1 || len == 0) return false;
 
     // SDL converts the samples to 16 bits and mixes the channels down in one pass.
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq,
+                                        AUDIO_S16SYS, 1, layout.freq);
     if (built < 0) return false;
-    out.rate = spec.freq;
+    out.rate = layout.freq;
     if (built == 0) {
         out.samples.resize(len / 2);
         if (out.samples.empty()) return false;

@@ -18,8 +18,9 @@ bool read_number(std::string_view w, T& out) {
 
 SoundTable SoundTable::load(const Assets& assets) {
     SoundTable table;
-    const std::string dir =
-        assets.dir().empty() ? std::string() : (std::filesystem::path(assets.dir()) / "sounds").string();
+    const std::string dir = assets.dir().empty()
+                                ? std::string()
+                                : (std::filesystem::path(assets.dir()) / "sounds").string();
     table.parse(assets.manifest_text("sounds.txt"), dir);
     return table;
 }

@@ -29,8 +29,8 @@ struct SoundInfo {
     double length_ms = 0;
     bool loop = false;
     int group = 0;
-    std::string file;  // as the manifest names it; empty for none
-    std::string path;  // where the file was found; empty when there is none to read
+    std::string file;      // as the manifest names it; empty for none
+    std::string path;      // where the file was found; empty when there is none to read
     bool missing = false;  // a file is named but is not in the sounds folder
 };
 
@@ -49,7 +49,9 @@ public:
     int index_by_name(std::string_view name) const;
 
     int size() const { return static_cast<int>(sounds_.size()); }
-    const SoundInfo& operator[](int index) const { return sounds_[static_cast<std::size_t>(index)]; }
+    const SoundInfo& operator[](int index) const {
+        return sounds_[static_cast<std::size_t>(index)];
+    }
 
     // The lines that could not be read, for the tests to keep empty.
     const std::vector<std::string>& rejected() const { return rejected_; }

@@ -8,9 +8,12 @@ namespace engine {
 namespace {
 const char* reason_name(StopReason why) {
     switch (why) {
-        case StopReason::ended: return "end";
-        case StopReason::stolen: return "steal";
-        case StopReason::asked: break;
+        case StopReason::ended:
+            return "end";
+        case StopReason::stolen:
+            return "steal";
+        case StopReason::asked:
+            break;
     }
     return "stop";
 }
@@ -20,12 +23,15 @@ bool RecordingAudio::load(int, const SoundInfo& info) {
     MonoPcm pcm;
     const bool ok = decode_sound_file(info.path, pcm);
     if (log_.enabled())
-        log_.begin("audio", "load").field("asset", static_cast<double>(info.number)).field("ok", ok);
+        log_.begin("audio", "load")
+            .field("asset", static_cast<double>(info.number))
+            .field("ok", ok);
     return ok;
 }
 
 void RecordingAudio::unload(int, const SoundInfo& info) {
-    if (log_.enabled()) log_.begin("audio", "unload").field("asset", static_cast<double>(info.number));
+    if (log_.enabled())
+        log_.begin("audio", "unload").field("asset", static_cast<double>(info.number));
 }
 
 void RecordingAudio::play(int voice, const VoiceStart& start) {
@@ -40,12 +46,15 @@ void RecordingAudio::play(int voice, const VoiceStart& start) {
         .field("gain", start.out.gain)
         .field("pitch", start.out.pitch);
     if (start.out.placed)
-        w.field("x", start.out.position.x).field("y", start.out.position.y).field("z", start.out.position.z);
+        w.field("x", start.out.position.x)
+            .field("y", start.out.position.y)
+            .field("z", start.out.position.z);
 }
 
 void RecordingAudio::stop(int voice, StopReason why) {
     RecordedVoice& v = voices_[static_cast<std::size_t>(voice)];
-    if (log_.enabled()) log_.begin("audio", "stop").field("id", v.id).field("reason", reason_name(why));
+    if (log_.enabled())
+        log_.begin("audio", "stop").field("id", v.id).field("reason", reason_name(why));
     v = RecordedVoice{};
 }
 
@@ -77,7 +86,11 @@ void RecordingAudio::set_position(int voice, const Vec3& p) {
     RecordedVoice& v = voices_[static_cast<std::size_t>(voice)];
     v.out.position = p;
     if (log_.enabled())
-        log_.begin("audio", "position").field("id", v.id).field("x", p.x).field("y", p.y).field("z", p.z);
+        log_.begin("audio", "position")
+            .field("id", v.id)
+            .field("x", p.x)
+            .field("y", p.y)
+            .field("z", p.z);
 }
 
 void RecordingAudio::set_listener(const Listener& l) {

@@ -29,8 +29,13 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open_loopback(int rate) {
     if (!open_device || !supported || !render) return nullptr;
     al::Device d(open_device(nullptr));
     if (!d || !supported(d.get(), rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return nullptr;
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 rate,
+                                 0};
     std::unique_ptr<OpenAlAudio> a(new OpenAlAudio);
     if (!a->start_up(std::move(d), attributes)) return nullptr;
     a->render_ = render;
@@ -86,7 +91,8 @@ bool OpenAlAudio::load(int sound, const SoundInfo& info) {
 
 void OpenAlAudio::unload(int sound, const SoundInfo&) {
     use();
-    if (static_cast<std::size_t>(sound) < buffers_.size()) buffers_[static_cast<std::size_t>(sound)].reset();
+    if (static_cast<std::size_t>(sound) < buffers_.size())
+        buffers_[static_cast<std::size_t>(sound)].reset();
 }
 
 void OpenAlAudio::play(int voice, const VoiceStart& start) {
@@ -157,11 +163,11 @@ void OpenAlAudio::set_position(int voice, const Vec3& p) {
 
 void OpenAlAudio::set_listener(const Listener& l) {
     use();
-    alListener3f(AL_POSITION, static_cast<ALfloat>(l.position.x), static_cast<ALfloat>(l.position.y),
-                 static_cast<ALfloat>(l.position.z));
-    const ALfloat orientation[6] = {
-        static_cast<ALfloat>(l.at.x), static_cast<ALfloat>(l.at.y), static_cast<ALfloat>(l.at.z),
-        static_cast<ALfloat>(l.up.x), static_cast<ALfloat>(l.up.y), static_cast<ALfloat>(l.up.z)};
+    alListener3f(AL_POSITION, static_cast<ALfloat>(l.position.x),
+                 static_cast<ALfloat>(l.position.y), static_cast<ALfloat>(l.position.z));
+    const ALfloat orientation[6] = {static_cast<ALfloat>(l.at.x), static_cast<ALfloat>(l.at.y),
+                                    static_cast<ALfloat>(l.at.z), static_cast<ALfloat>(l.up.x),
+                                    static_cast<ALfloat>(l.up.y), static_cast<ALfloat>(l.up.z)};
     alListenerfv(AL_ORIENTATION, orientation);
 }
 

@@ -54,7 +54,7 @@ private:
     // Declared in this order so they go in the reverse one (see al_handles.hpp).
     al::Device device_;
     al::Context context_;
-    std::vector<al::Buffer> buffers_;    // by sound table index; empty when not loaded
+    std::vector<al::Buffer> buffers_;     // by sound table index; empty when not loaded
     std::vector<double> buffer_seconds_;  // each buffer's length
     std::array<al::Source, kAudioVoices> sources_;
     LPALCRENDERSAMPLESSOFT render_ = nullptr;
