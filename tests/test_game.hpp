@@ -71,6 +71,17 @@ public:
     }
     long frame() const { return game_->frame(); }
 
+    // Sounds of an asset started in the frame that has just run.
+    std::size_t plays(int asset) {
+        const std::string field = "\"asset\":" + std::to_string(asset) + ",";
+        std::size_t n = 0;
+        for (const auto& e : game_->calls().entries())
+            if (e.find("\"service\":\"audio\",\"op\":\"play\"") != std::string::npos &&
+                e.find(field) != std::string::npos)
+                ++n;
+        return n;
+    }
+
     // Input for the next frame to run.
     void press(double x, double y) { push(engine::ScriptEvent::Kind::press, x, y); }
     void move(double x, double y) { push(engine::ScriptEvent::Kind::move, x, y); }

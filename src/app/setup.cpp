@@ -10,6 +10,7 @@
 #include "app/obj_global_advert.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
+#include "sound/obj_00_sounds.hpp"
 
 namespace pibbleton {
 
@@ -25,6 +26,7 @@ void register_objects(Game& game) {
     game.register_object<obj_00_butterfly>();
     game.register_object<obj_00_mngr_menu>();
     game.register_object<obj_00_just_parents>();
+    game.register_object<obj_00_sounds>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -39,7 +41,8 @@ void add_rooms(Game& game) {
                     {"global_advert", 0, 0},
                     {"00_mngr_fon", 0, 0},
                     {"00_title", obj_00_title::kX, obj_00_title::kY},
-                    {"00_mngr_menu", 0, 0}},
+                    {"00_mngr_menu", 0, 0},
+                    {"00_sounds", 0, 0}},
                    [&game] {
                        // Rooms 1 and 2 would start empty if they were ever entered.
                        game.room_clear_placed(1);

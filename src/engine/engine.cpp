@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/headless/recording_audio.hpp"
 #include "engine/numbers.hpp"
+#include "engine/openal/openal_audio.hpp"
 
 namespace engine {
 
@@ -11,6 +13,7 @@ Engine::Engine(Backends backends)
       own_renderer_(std::move(backends.renderer)),
       renderer_(own_renderer_.get()),
       canvas_(assets_, renderer_),
+      audio_out_(backends.audio),
       ads_(calls_) {
     instances_.reserve(1024);
     snapshot_.reserve(1024);
@@ -45,6 +48,13 @@ void Engine::room_clear_placed(int index) {
 }
 
 void Engine::start() {
+    if (!audio_) {
+        // The sound table comes from the assets, which are read by now.
+        std::unique_ptr<AudioBackend> backend;
+        if (audio_out_ == AudioOut::device) backend = open_audio_backend();
+        else backend = std::make_unique<RecordingAudio>(calls_);
+        audio_ = std::make_unique<Audio>(std::move(backend), SoundTable::load(assets_), calls_);
+    }
     if (room_ < 0 && !rooms_.empty()) enter_room(0);
 }
 
@@ -128,14 +138,17 @@ double Engine::pointer_y() const {
 
 void Engine::pause_all_sounds() {
     if (calls_.enabled()) calls_.begin("audio", "pause_all");
+    if (audio_) audio_->pause_all();
 }
 
 void Engine::resume_all_sounds() {
     if (calls_.enabled()) calls_.begin("audio", "resume_all");
+    if (audio_) audio_->resume_all();
 }
 
 void Engine::stop_all_sounds() {
     if (calls_.enabled()) calls_.begin("audio", "stop_all");
+    if (audio_) audio_->stop_all();
 }
 
 void Engine::open_url(std::string_view url) {
@@ -168,6 +181,8 @@ void Engine::enter_room(int index) {
         has_destroyed_ = true;
     }
     instances_.clear();
+    // No sound of the room that was left plays on into the next one.
+    if (audio_) audio_->stop_all();
     room_left();
 
     room_ = index;
@@ -342,6 +357,7 @@ bool Engine::step() {
         }
     }
 
+    if (audio_) audio_->tick();  // once a frame, also when a room change ended the frame early
     free_destroyed();
     platform_->frame_done();
     if (end_requested_) ended_ = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ads.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/assets.hpp"
 #include "engine/calls.hpp"
 #include "engine/canvas.hpp"
@@ -53,9 +54,13 @@ using Factory = std::unique_ptr<Instance> (*)();
 
 class Engine {
 public:
+    // Where sound goes: the recording backend (tests, headless runs) or the sound device
+    // through OpenAL Soft, which falls back to silence when there is none.
+    enum class AudioOut { recording, device };
     struct Backends {
         std::unique_ptr<Platform> platform;
         std::unique_ptr<Renderer> renderer;
+        AudioOut audio = AudioOut::recording;
     };
 
     explicit Engine(Backends backends);
@@ -140,7 +145,9 @@ public:
     void activate_object(std::string_view object);
     void activate_all();
 
-    // --- Sound, as a whole ------------------------------------------------------------------
+    // --- Sound ------------------------------------------------------------------------------
+    // The audio service; there from start() on.
+    Audio& audio() { return *audio_; }
     void pause_all_sounds();
     void resume_all_sounds();
     void stop_all_sounds();
@@ -225,6 +232,8 @@ private:
     Random random_;
     Canvas canvas_;
     CallLog calls_;
+    AudioOut audio_out_;
+    std::unique_ptr<Audio> audio_;  // after calls_, which its recording backend writes to
     Ads ads_;
     PlatformEvents events_;
 

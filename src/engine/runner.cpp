@@ -65,11 +65,10 @@ int run(const Options& options, const GameFactory& make_game) {
                          error.c_str());
             return 1;
         }
-        SDL_Window* window = platform->window();
         backends.platform = std::move(platform);
+        backends.audio = Engine::AudioOut::device;
         // The assets are read by the game; the renderer needs them for its textures, so it is
         // made once the game exists (below).
-        (void)window;
     }
 
     std::unique_ptr<Engine> game = make_game(std::move(backends), options, setup);

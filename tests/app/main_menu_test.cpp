@@ -19,11 +19,6 @@ struct Menu {
         t.start();
         t.game().room_goto("room_menu");
         t.step();
-        // The menu's sound rows, as its sound player builds them.
-        t.game().glb.GLB_sounds.build({{"snd_menu_music", {{"snd_asset", 0}, {"snd_gain", 0.005}}},
-                                       {"snd_menu_ui",
-                                        {{"click_request", 0}, {"tick_request", 0},
-                                         {"click_asset", 1}, {"tick_asset", 2}}}});
     }
     obj_00_mngr_menu& menu() { return *t.game().first<obj_00_mngr_menu>(); }
     void tap(double x, double y, int after = 1) {
@@ -123,7 +118,7 @@ TEST(MainMenu, CreditsAndSettingsOpenWithAClickAndMakeNoBurst) {
         EXPECT_EQ(m.menu().game_menu_set, c.panel);
         EXPECT_EQ(m.decorations(), before);
         EXPECT_EQ(m.menu().logo_levels_move, 0);
-        EXPECT_EQ(m.ui(MenuUiCell::click_request), 1);
+        EXPECT_EQ(m.t.plays(1), 1u);  // the click, played by the menu's sound player
         m.t.release();
         m.t.step();
         // While a panel is open the tiles, bursts and drag do nothing.
@@ -138,21 +133,22 @@ TEST(MainMenu, CreditsAndSettingsOpenWithAClickAndMakeNoBurst) {
 TEST(MainMenu, SettingsSlidersTickAndClosingSaves) {
     Menu m;
     m.tap(1200, 650);
-    m.t.game().glb.GLB_sounds.set(MenuSoundRow::snd_menu_ui, MenuUiCell::tick_request, 0);
     m.t.press(445, 160);
     m.t.step();
     EXPECT_DOUBLE_EQ(m.t.game().glb.GLB_gmusicvolume, 0.5);
-    EXPECT_EQ(m.ui(MenuUiCell::tick_request), 1);
-    m.t.step();  // the same value again: the tick request is taken back
+    EXPECT_EQ(m.t.plays(2), 1u);  // a tick
+    m.t.step(10);  // the same value again: no tick
     EXPECT_EQ(m.ui(MenuUiCell::tick_request), 0);
-    m.t.move(250, 160);  // the end part sets 0 without touching the request
+    EXPECT_EQ(m.t.plays(2), 0u);
+    m.t.move(250, 160);  // the end part sets 0 and asks for no tick
     m.t.step();
     EXPECT_EQ(m.t.game().glb.GLB_gmusicvolume, 0);
     EXPECT_EQ(m.ui(MenuUiCell::tick_request), 0);
+    EXPECT_EQ(m.t.plays(2), 0u);
     m.t.move(444, 265);
     m.t.step();
     EXPECT_EQ(m.t.game().glb.GLB_gvibration, 0);
-    EXPECT_EQ(m.ui(MenuUiCell::tick_request), 1);
+    EXPECT_EQ(m.t.plays(2), 1u);
     m.t.release();
     m.t.step();
     m.tap(640, 640);
