@@ -22,7 +22,7 @@ public:
     };
     struct RowDef {
         std::string_view name;
-        std::initializer_list<Cell> cells;
+        std::vector<Cell> cells;  // owned: a row list may be kept and built from later
     };
 
     // Builds the table from its rows, in row order; every cell takes its set-up value.

@@ -2,6 +2,7 @@
 // Files for the audio tests, written where each test can have its own: a fresh folder, raw
 // bytes, and WAV files of given samples.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,12 +13,28 @@
 
 namespace engine::audio_test {
 
+// The folders made by fresh_dir, removed again when the test program ends.
+struct FreshDirs {
+    std::vector<std::filesystem::path> made;
+    ~FreshDirs() {
+        std::error_code ec;
+        for (const auto& d : made) std::filesystem::remove_all(d, ec);
+    }
+};
+inline FreshDirs& fresh_dirs() {
+    static FreshDirs dirs;
+    return dirs;
+}
+
 // A fresh, empty folder for one test's files.
 inline std::filesystem::path fresh_dir(std::string_view name) {
     const auto dir =
-        std::filesystem::path(testing::TempDir()) / ("pibbleton_audio_" + std::string(name));
+        std::filesystem::path(testing::TempDir()) /
+        // One folder per test process: CTest runs the tests side by side.
+        ("pibbleton_audio_" + std::string(name) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    fresh_dirs().made.push_back(dir);
     return dir;
 }
 
