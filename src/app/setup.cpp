@@ -10,6 +10,7 @@
 #include "app/obj_global_advert.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
+#include "ride/obj_03_mngr_menu.hpp"
 #include "sound/obj_00_sounds.hpp"
 
 namespace pibbleton {
@@ -27,6 +28,7 @@ void register_objects(Game& game) {
     game.register_object<obj_00_mngr_menu>();
     game.register_object<obj_00_just_parents>();
     game.register_object<obj_00_sounds>();
+    game.register_object<obj_03_mngr_menu>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -48,7 +50,9 @@ void add_rooms(Game& game) {
                        game.room_clear_placed(1);
                        game.room_clear_placed(2);
                    }});
-    game.add_room({"room_train", {{"global_settings", 0, 0}, {"global_advert", 0, 0}}, {}});
+    game.add_room({"room_train",
+                   {{"global_settings", 0, 0}, {"global_advert", 0, 0}, {"03_mngr_menu", 0, 0}},
+                   {}});
 }
 
 std::unique_ptr<Game> make_game(engine::Engine::Backends backends, const GameConfig& config) {

@@ -142,6 +142,13 @@ TEST(MenuReplay, Tile3EntersTheTrainRoom) {
     EXPECT_FALSE(r.t.game().glb.GLB_sounds.built());
 }
 
+TEST(MenuReplay, TheBackKeyLeavesTheTrainRoomForTheMenu) {
+    Replay r("train_back_key.script", 380);
+    EXPECT_EQ(r.rooms, (std::vector<std::string>{"room_start", "room_menu", "room_train", "room_menu"}));
+    ASSERT_NE(r.menu(), nullptr);
+    EXPECT_EQ(r.menu()->game_menu_set, menu_main);
+}
+
 TEST(MenuReplay, EveryScriptReplaysThroughTheCommandLine) {
     for (const auto& entry : std::filesystem::directory_iterator(PIBBLETON_FIXTURES_DIR "/menu")) {
         SCOPED_TRACE(entry.path().filename().string());
