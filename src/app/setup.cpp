@@ -10,6 +10,8 @@
 #include "app/obj_global_advert.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
+#include "ride/obj_03_delta.hpp"
+#include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
 #include "sound/obj_00_sounds.hpp"
 
@@ -28,6 +30,8 @@ void register_objects(Game& game) {
     game.register_object<obj_00_mngr_menu>();
     game.register_object<obj_00_just_parents>();
     game.register_object<obj_00_sounds>();
+    game.register_object<obj_03_delta>();
+    game.register_object<obj_03_mngr_event>();
     game.register_object<obj_03_mngr_menu>();
 }
 
@@ -51,7 +55,12 @@ void add_rooms(Game& game) {
                        game.room_clear_placed(2);
                    }});
     game.add_room({"room_train",
-                   {{"global_settings", 0, 0}, {"global_advert", 0, 0}, {"03_mngr_menu", 0, 0}},
+                   // The state table and the rate factor come before everything that reads them.
+                   {{"global_settings", 0, 0},
+                    {"global_advert", 0, 0},
+                    {"03_delta", 0, 0},
+                    {"03_mngr_event", 0, 0},
+                    {"03_mngr_menu", 0, 0}},
                    {}});
 }
 
