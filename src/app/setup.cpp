@@ -13,6 +13,7 @@
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
+#include "ride/obj_03_mngr_train.hpp"
 #include "sound/obj_00_sounds.hpp"
 
 namespace pibbleton {
@@ -33,6 +34,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_delta>();
     game.register_object<obj_03_mngr_event>();
     game.register_object<obj_03_mngr_menu>();
+    game.register_object<obj_03_mngr_train>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -60,6 +62,7 @@ void add_rooms(Game& game) {
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
+                    {"03_mngr_train", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}});
 }
