@@ -12,12 +12,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: pibbleton [--headless] [--frames N] [--seed S] [--script FILE] "
                      "[--dump FILE] [--dump-every K] [--screenshot FILE --at FRAME ...] "
-                     "[--window WxH] [--data-dir DIR] [--assets DIR]\n");
+                     "[--window WxH] [--data-dir DIR] [--assets DIR] [--debug-overlay]\n");
         return 2;
     }
+    for (const auto& flag : options.extra)
+        if (flag != "--debug-overlay") {
+            std::fprintf(stderr, "pibbleton: unknown option '%s'\n", flag.c_str());
+            return 2;
+        }
     return engine::run(options, [](engine::Engine::Backends backends, const engine::Options& o,
                                    const engine::RunSetup& setup) {
         pibbleton::GameConfig config{setup.data_dir, setup.assets_dir, o.seeded, o.seed};
+        for (const auto& flag : o.extra) config.debug_overlay |= flag == "--debug-overlay";
         return std::unique_ptr<engine::Engine>(pibbleton::make_game(std::move(backends), config));
     });
 }

@@ -13,6 +13,7 @@
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
+#include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "sound/obj_00_sounds.hpp"
 
@@ -35,12 +36,13 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_event>();
     game.register_object<obj_03_mngr_menu>();
     game.register_object<obj_03_mngr_train>();
+    game.register_object<obj_03_mngr_stats>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
 // it; rooms 1 and 2 are never entered; the menu is the fourth room, the train room follows it.
 // global_settings is the first instance of the rooms that have it.
-void add_rooms(Game& game) {
+void add_rooms(Game& game, bool debug_overlay) {
     game.add_room({"room_start", {{"begin_settings", 0, 0}, {"mngr_event", 0, 0}}, {}});
     game.add_room({"room_unused_1", {}, {}});
     game.add_room({"room_unused_2", {}, {}});
@@ -56,7 +58,7 @@ void add_rooms(Game& game) {
                        game.room_clear_placed(1);
                        game.room_clear_placed(2);
                    }});
-    game.add_room({"room_train",
+    engine::RoomDef train{"room_train",
                    // The state table and the rate factor come before everything that reads them.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
@@ -64,7 +66,9 @@ void add_rooms(Game& game) {
                     {"03_mngr_event", 0, 0},
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_menu", 0, 0}},
-                   {}});
+                   {}};
+    if (debug_overlay) train.placed.push_back({"03_mngr_stats", 0, 0});
+    game.add_room(std::move(train));
 }
 
 std::unique_ptr<Game> make_game(engine::Engine::Backends backends, const GameConfig& config) {
@@ -77,7 +81,7 @@ std::unique_ptr<Game> make_game(engine::Engine::Backends backends, const GameCon
         game->random().randomize();
     }
     register_objects(*game);
-    add_rooms(*game);
+    add_rooms(*game, config.debug_overlay);
     return game;
 }
 

@@ -12,10 +12,11 @@ struct GameConfig {
     std::string assets_dir;
     bool seeded = true;
     std::uint64_t seed = 1;
+    bool debug_overlay = false;  // --debug-overlay: the train room's debug overlay
 };
 
 void register_objects(Game& game);
-void add_rooms(Game& game);
+void add_rooms(Game& game, bool debug_overlay = false);
 std::unique_ptr<Game> make_game(engine::Engine::Backends backends, const GameConfig& config);
 
 }  // namespace pibbleton

@@ -93,6 +93,12 @@ int Engine::count(std::string_view object) const {
     return n;
 }
 
+Instance* Engine::first_named(std::string_view object) const {
+    for (Instance* i : instances_)
+        if (counts(i) && i->object_name() == object) return i;
+    return nullptr;
+}
+
 int Engine::instance_count() const { return static_cast<int>(instances_.size()); }
 
 Instance* Engine::find(InstanceId id) const {

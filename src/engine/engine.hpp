@@ -135,6 +135,8 @@ public:
             if (counts(i) && i->object_name() == T::kName) f(*static_cast<T*>(i));
     }
     int count(std::string_view object) const;
+    // The first living, active instance of an object known only by its name.
+    Instance* first_named(std::string_view object) const;
     int instance_count() const;  // living instances of the room, active or not
     // The instance with this id, if it is living (active or deactivated).
     Instance* find(InstanceId id) const;
