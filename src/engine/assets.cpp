@@ -123,7 +123,7 @@ void Assets::parse_fonts(std::string_view text) {
 }
 
 SpriteId Assets::sprite(std::string_view name) {
-    if (auto it = sprite_names_.find(std::string(name)); it != sprite_names_.end()) return it->second;
+    if (auto it = sprite_names_.find(name); it != sprite_names_.end()) return it->second;
     SpriteInfo s;
     s.name = std::string(name);
     s.width = s.height = 64;
@@ -142,7 +142,7 @@ SpriteId Assets::sprite_by_number(int number) const {
 }
 
 FontId Assets::font(std::string_view name) {
-    if (auto it = font_names_.find(std::string(name)); it != font_names_.end()) return it->second;
+    if (auto it = font_names_.find(name); it != font_names_.end()) return it->second;
     font_names_.emplace(std::string(name), static_cast<FontId>(fonts_.size()));
     fonts_.push_back(FontInfo{std::string(name), "DejaVuSans.ttf", 24});
     missing_.emplace_back(name);

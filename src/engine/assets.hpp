@@ -40,6 +40,14 @@ struct FontInfo {
     int size = 24;
 };
 
+// Lookups by a name's view, without making a string of it.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+
 class Assets {
 public:
     // Reads the manifests from dir when it has them, else the embedded copies.
@@ -68,10 +76,10 @@ public:
 private:
     std::string dir_;
     std::vector<SpriteInfo> sprites_;
-    std::unordered_map<std::string, SpriteId> sprite_names_;
+    NameMap<SpriteId> sprite_names_;
     std::unordered_map<int, SpriteId> sprite_numbers_;
     std::vector<FontInfo> fonts_;
-    std::unordered_map<std::string, FontId> font_names_;
+    NameMap<FontId> font_names_;
     std::vector<std::string> missing_;
 };
 

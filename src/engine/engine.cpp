@@ -7,6 +7,19 @@
 #include "engine/openal/openal_audio.hpp"
 
 namespace engine {
+namespace {
+// A stable sort that allocates nothing: the draw order changes little from frame to frame, so
+// the list is nearly sorted already.
+template <class T, class Before>
+void insertion_sort(std::vector<T>& v, Before before) {
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        T item = v[i];
+        std::size_t j = i;
+        for (; j > 0 && before(item, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = item;
+    }
+}
+}  // namespace
 
 Engine::Engine(Backends backends)
     : platform_(std::move(backends.platform)),
@@ -73,7 +86,7 @@ Instance* Engine::adopt(std::unique_ptr<Instance> inst, double x, double y) {
 }
 
 Instance* Engine::create(std::string_view object, double x, double y) {
-    auto it = registry_.find(std::string(object));
+    auto it = registry_.find(object);
     if (it == registry_.end()) return nullptr;
     return adopt(it->second(), x, y);
 }
@@ -258,12 +271,10 @@ void Engine::draw_frame() {
     draw_order_.clear();
     for (Instance* i : instances_)
         if (i->active_ && i->visible) draw_order_.push_back(i);
-    std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    std::stable_sort(depth_drawables_.begin(), depth_drawables_.end(),
-                     [](const DepthDrawable* a, const DepthDrawable* b) {
-                         return a->draw_depth() > b->draw_depth();
-                     });
+    insertion_sort(draw_order_, [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    insertion_sort(depth_drawables_, [](const DepthDrawable* a, const DepthDrawable* b) {
+        return a->draw_depth() > b->draw_depth();
+    });
 
     auto walk = [&](Phase phase) {
         std::size_t next_drawable = 0;

@@ -239,7 +239,7 @@ private:
     Ads ads_;
     PlatformEvents events_;
 
-    std::unordered_map<std::string, Factory> registry_;
+    NameMap<Factory> registry_;
     std::vector<RoomDef> rooms_;
     int room_ = -1;
     int pending_room_ = -1;

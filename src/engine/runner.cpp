@@ -96,6 +96,8 @@ int run(const Options& options, const GameFactory& make_game) {
     std::string line;
     line.reserve(1 << 16);
 
+    // The frame's calls are kept only for the dump.
+    game->calls().set_enabled(dump != nullptr);
     game->start();
     int code = 0;
     while (options.frames < 0 || game->frame() < options.frames) {
