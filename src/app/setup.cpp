@@ -14,6 +14,7 @@
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
 #include "sound/obj_00_sounds.hpp"
+#include "sound/obj_03_sounds.hpp"
 
 namespace pibbleton {
 
@@ -33,6 +34,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_delta>();
     game.register_object<obj_03_mngr_event>();
     game.register_object<obj_03_mngr_menu>();
+    game.register_object<obj_03_sounds>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -55,11 +57,13 @@ void add_rooms(Game& game) {
                        game.room_clear_placed(2);
                    }});
     game.add_room({"room_train",
-                   // The state table and the rate factor come before everything that reads them.
+                   // The state table and the rate factor come before everything that reads them,
+                   // then the sound table with its emitters.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
+                    {"03_sounds", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}});
 }
