@@ -16,6 +16,7 @@
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "sound/obj_00_sounds.hpp"
+#include "sound/obj_03_sounds.hpp"
 
 namespace pibbleton {
 
@@ -37,6 +38,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_menu>();
     game.register_object<obj_03_mngr_train>();
     game.register_object<obj_03_mngr_stats>();
+    game.register_object<obj_03_sounds>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -59,11 +61,13 @@ void add_rooms(Game& game, bool debug_overlay) {
                        game.room_clear_placed(2);
                    }});
     engine::RoomDef train{"room_train",
-                   // The state table and the rate factor come before everything that reads them.
+                   // The state table and the rate factor come before everything that reads them,
+                   // then the sound table with its emitters.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
+                    {"03_sounds", 0, 0},
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}};

@@ -8,6 +8,7 @@
 #include "app/obj_00_mngr_menu.hpp"
 #include "engine/ini.hpp"
 #include "sound/menu_sound_table.hpp"
+#include "sound/train_sound_table.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
@@ -208,7 +209,7 @@ TEST(MainMenu, TheThirdTileStartsTheRideEvenUnderTheGateOrTheNotice) {
         m.t.press(1000, 400);
         m.t.step();
         EXPECT_EQ(m.t.game().room_name(), "room_train");
-        EXPECT_FALSE(m.t.game().glb.GLB_sounds.built());
+        EXPECT_EQ(m.t.game().glb.GLB_sounds.rows(), kTrainSoundRows);  // the menu's rows are gone
         EXPECT_EQ(m.t.game().calls().count("audio", "stop_all"), 1u);
     }
 }

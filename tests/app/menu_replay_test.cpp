@@ -9,6 +9,7 @@
 #include "app/obj_00_mngr_menu.hpp"
 #include "app/obj_global_settings.hpp"
 #include "engine/ini.hpp"
+#include "sound/train_sound_table.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
@@ -139,7 +140,7 @@ TEST(MenuReplay, HoldingTheExitButton56FramesEndsTheGame55DoesNot) {
 TEST(MenuReplay, Tile3EntersTheTrainRoom) {
     Replay r("tile3_train.script", 360);
     EXPECT_EQ(r.rooms, (std::vector<std::string>{"room_start", "room_menu", "room_train"}));
-    EXPECT_FALSE(r.t.game().glb.GLB_sounds.built());
+    EXPECT_EQ(r.t.game().glb.GLB_sounds.rows(), kTrainSoundRows);  // the menu's rows are gone
 }
 
 TEST(MenuReplay, TheBackKeyLeavesTheTrainRoomForTheMenu) {

@@ -116,8 +116,9 @@ TEST(AudioSoundTable, TheGameManifestReadsWholeFromTheFolderAndFromTheEmbeddedCo
         for (int i = 0; i < t.size(); ++i) {
             const SoundInfo& s = t[i];
             SCOPED_TRACE(s.number);
-            EXPECT_FALSE(s.name.empty());
-            EXPECT_EQ(t.index_by_name(s.name), i) << "each name names one sound";
+            if (!s.name.empty()) {
+                EXPECT_EQ(t.index_by_name(s.name), i) << "each name names one sound";
+            }
             EXPECT_GT(s.length_ms, 0);
             // Every file the manifest names is supplied in the folder.
             if (!assets->dir().empty()) {

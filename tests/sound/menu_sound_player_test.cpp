@@ -3,6 +3,7 @@
 
 #include "sound/menu_sound_table.hpp"
 #include "sound/obj_00_sounds.hpp"
+#include "sound/train_sound_table.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
@@ -110,7 +111,7 @@ TEST(MenuSoundPlayer, ThePausePausesTheMusicAndTheRideStopsIt) {
     m.t.step();
     EXPECT_EQ(m.t.game().room_name(), "room_train");
     EXPECT_FALSE(m.audio().is_asset_playing(kMusic));
-    EXPECT_FALSE(m.t.game().glb.GLB_sounds.built());
+    EXPECT_EQ(m.t.game().glb.GLB_sounds.rows(), kTrainSoundRows);  // the menu's rows are gone
 }
 
 }  // namespace
