@@ -13,6 +13,8 @@
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
+#include "ride/obj_03_mngr_wagon.hpp"
+#include "ride/obj_03_wagon_bwall.hpp"
 #include "sound/obj_00_sounds.hpp"
 
 namespace pibbleton {
@@ -32,6 +34,8 @@ void register_objects(Game& game) {
     game.register_object<obj_00_sounds>();
     game.register_object<obj_03_delta>();
     game.register_object<obj_03_mngr_event>();
+    game.register_object<obj_03_mngr_wagon>();
+    game.register_object<obj_03_wagon_bwall>();
     game.register_object<obj_03_mngr_menu>();
 }
 
@@ -60,6 +64,8 @@ void add_rooms(Game& game) {
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
+                    {"03_mngr_wagon", 0, 0},
+                    {"03_wagon_bwall", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}});
 }
