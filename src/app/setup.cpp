@@ -15,6 +15,8 @@
 #include "ride/obj_03_mngr_menu.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_mngr_wagon.hpp"
+#include "ride/obj_03_wagon_bwall.hpp"
 #include "sound/obj_00_sounds.hpp"
 #include "sound/obj_03_sounds.hpp"
 
@@ -35,6 +37,8 @@ void register_objects(Game& game) {
     game.register_object<obj_00_sounds>();
     game.register_object<obj_03_delta>();
     game.register_object<obj_03_mngr_event>();
+    game.register_object<obj_03_mngr_wagon>();
+    game.register_object<obj_03_wagon_bwall>();
     game.register_object<obj_03_mngr_menu>();
     game.register_object<obj_03_mngr_train>();
     game.register_object<obj_03_mngr_stats>();
@@ -69,6 +73,8 @@ void add_rooms(Game& game, bool debug_overlay) {
                     {"03_mngr_event", 0, 0},
                     {"03_sounds", 0, 0},
                     {"03_mngr_train", 0, 0},
+                    {"03_mngr_wagon", 0, 0},
+                    {"03_wagon_bwall", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}};
     if (debug_overlay) train.placed.push_back({"03_mngr_stats", 0, 0});

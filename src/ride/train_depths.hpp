@@ -1,0 +1,17 @@
+#pragma once
+// The depth layers of the train room's wagons, back to front (a larger depth is drawn first and
+// loses the tap arbiter to a smaller one).
+namespace pibbleton {
+
+// Passengers who leave the train at a big station walk off behind the wagons.
+inline constexpr double depth_leaving_big_station = 580;
+// The back walls of the doorways, behind the riders and in front of those leaving at a big
+// station.
+inline constexpr double depth_wagon_back_wall = 570;
+// The riders sitting in a wagon.
+inline constexpr double depth_wagon_riders = 560;
+// The wagons themselves (undercarriage, wheels, doors, bodies): in front of the riders, behind
+// the passengers getting off at a small station (350 to 450), who step down in front of them.
+inline constexpr double depth_wagon = 500;
+
+}  // namespace pibbleton
