@@ -1,6 +1,7 @@
 #include "ride/obj_03_mngr_menu.hpp"
 
 #include "engine/numbers.hpp"
+#include "sound/obj_03_sounds.hpp"
 
 namespace pibbleton {
 using engine::fge;
@@ -31,13 +32,16 @@ void obj_03_mngr_menu::end_update() {
     }
 }
 
-// Everything the room built outside its instances goes before the room is left: the state
-// table, every sound, the sound table. The room changes once this phase has run; a handler of
-// the phase that runs after this one finds the tables dropped and reads 0.
+// Everything the room built outside its instances goes before the room is left, in this
+// order: the state table, every sound, the 26 emitters, the sound table. The room changes once
+// this phase has run; a handler of the phase that runs after this one finds the tables dropped
+// (they read 0 and ignore writes) and the emitters freed (they do nothing), and the room change
+// stops whatever such a handler may still start.
 void obj_03_mngr_menu::leave() {
     Game& g = game();
     g.glb.GLB_event.drop();
     g.stop_all_sounds();
+    free_sound_table_emitters(g);
     g.glb.GLB_sounds.drop();
     g.room_goto("room_menu");
 }
@@ -52,6 +56,17 @@ void obj_03_mngr_menu::draw_end() {
         cv.set_alpha(1);
         cv.set_color(engine::rgb(250, 200, 80));
         cv.rect(440, 345, 440 + 10 * exit_in_menu_time, 375);
+        cv.set_color(engine::kWhite);
+        cv.rect(440, 345, 840, 375, true);
+    }
+    // The loading screen, until the room's sounds have loaded (a group that cannot load counts
+    // as loaded, so the screen never stays for ever).
+    engine::Audio& audio = game().audio();
+    if (!audio.group_loaded(kTrainAudioGroup)) {
+        cv.set_color(engine::rgb(30, 34, 48));
+        cv.rect(0, 0, engine::kRoomWidth, engine::kRoomHeight);
+        cv.set_color(engine::rgb(120, 200, 255));
+        cv.rect(440, 345, 440 + 4 * 100 * audio.group_progress(kTrainAudioGroup), 375);
         cv.set_color(engine::kWhite);
         cv.rect(440, 345, 840, 375, true);
     }

@@ -87,6 +87,17 @@ void obj_03_sounds::create() {
     }
 
     g.glb.GLB_startgame = startgame_train_visited;
+    // The room's sounds start loading now; the room's shell covers the screen until they have.
+    audio.load_group(kTrainAudioGroup);
+}
+
+void free_sound_table_emitters(Game& game) {
+    Table& table = game.glb.GLB_sounds;
+    for (const EmitterOwner& owner : kEmitterOwners) {
+        const int row = static_cast<int>(owner.row);
+        game.audio().free_emitter(table.get(row, owner.column));
+        table.set(row, owner.column, 0);
+    }
 }
 
 }  // namespace pibbleton

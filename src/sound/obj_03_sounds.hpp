@@ -30,4 +30,10 @@ class obj_03_sounds : public GameObject<obj_03_sounds> {
     double falloff_x_2 = 0;
 };
 
+// The audio group that holds the train room's sounds.
+inline constexpr int kTrainAudioGroup = 3;
+
+// Frees the 26 emitters held in the sound table, in the order they were made, each once.
+void free_sound_table_emitters(Game& game);
+
 }  // namespace pibbleton

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ride/obj_03_mngr_menu.hpp"
+#include "sound/train_sound_table.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
@@ -72,6 +73,43 @@ TEST(TrainRoomExit, TheHoldScreenShowsFromThe17thFrameWithA10PixelBar) {
     EXPECT_EQ(bar_length(), 10);
     r.t.step(39);
     EXPECT_EQ(bar_length(), 400);
+}
+
+// The emitters the sound table holds, read from its rows' emitter cells.
+std::vector<double> table_emitters(Game& g) {
+    const int columns[][2] = {{90, 0}, {78, 2}, {76, 2}, {73, 2}, {72, 2}, {68, 2}, {64, 3},
+                              {63, 3}, {62, 3}, {60, 2}, {59, 3}, {56, 2}, {53, 2}, {49, 2},
+                              {48, 2}, {44, 1}, {41, 1}, {38, 1}, {34, 3}, {25, 3}, {24, 3},
+                              {22, 3}, {21, 3}, {20, 3}, {19, 3}, {18, 3}};
+    std::vector<double> ids;
+    for (const auto& c : columns) ids.push_back(g.glb.GLB_sounds.get(c[0], c[1]));
+    return ids;
+}
+
+TEST(TrainRoomExit, LeavingFreesTheTablesAndEachEmitterOnceVisitAfterVisit) {
+    Train r;
+    for (int visit = 0; visit < 8; ++visit) {
+        SCOPED_TRACE(visit);
+        const std::vector<double> ids = table_emitters(r.t.game());
+        for (double id : ids) ASSERT_TRUE(r.t.game().audio().emitter_exists(id)) << id;
+        r.t.key(engine::Key::back);
+        r.t.step();
+        ASSERT_EQ(r.room(), "room_menu");
+        for (double id : ids) EXPECT_FALSE(r.t.game().audio().emitter_exists(id)) << id;
+        EXPECT_FALSE(r.t.game().glb.GLB_event.built());
+        EXPECT_EQ(r.t.game().glb.GLB_sounds.rows(), 2);  // the menu's own rows again
+        r.t.game().room_goto("room_train");
+        r.t.step();
+    }
+}
+
+TEST(TrainRoomExit, TheLoadingScreenGoesOnceTheRoomsSoundsHaveLoaded) {
+    Train r;
+    EXPECT_TRUE(r.t.game().audio().group_loaded(3));
+    r.t.step();
+    for (const auto& c : r.t.renderer().calls())
+        EXPECT_FALSE(c.kind == engine::DrawCall::Kind::rect && c.x == 0 && c.y == 0 && c.x2 == 1280 &&
+                     c.color == engine::rgb(30, 34, 48));
 }
 
 }  // namespace
