@@ -353,6 +353,7 @@ bool Engine::step() {
         apply_motion();
         if (run_phase(Phase::end_update)) {
             advance_animation();
+            particles_.advance();
             if (!skip_drawing_) draw_frame();
         }
     }
