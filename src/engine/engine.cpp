@@ -398,6 +398,7 @@ void Engine::dump_frame(std::string& out) {
         w.end_object();
     }
     w.end_array();
+    w.field("particles", static_cast<double>(particles_.total_count()));  // living, all systems
     w.key("calls").begin_array();
     for (const auto& c : calls_.entries()) w.raw(c);
     w.end_array();

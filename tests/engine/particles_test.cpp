@@ -642,5 +642,23 @@ TEST(Particles, ASystemHoldsNoMoreThanItsCapacityAndItsStorageNeverMoves) {
     }
 }
 
+TEST(Particles, TheDumpCountsTheLivingParticlesRightAfterTheInstances) {
+    Rig r;
+    auto& P = r.parts();
+    r.spot(0, r.box);
+    const auto a = P.create_system(0), b = P.create_system(3);
+    const auto t = P.create_type();
+    P.type_life(t, 2, 2);
+    P.create_particles(a, 0, 0, t, 4);
+    P.create_particles(b, 0, 0, t, 3);
+    const char* want[] = {R"(}],"particles":7,"calls":[)", R"(}],"particles":0,"calls":[)"};
+    for (const char* w : want) {
+        r.steps(1);
+        std::string line;
+        r.engine->dump_frame(line);
+        EXPECT_NE(line.find(w), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace engine
