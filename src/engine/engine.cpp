@@ -254,10 +254,16 @@ void Engine::draw_frame() {
         if (i->active_ && i->visible) draw_order_.push_back(i);
     std::stable_sort(draw_order_.begin(), draw_order_.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    std::stable_sort(depth_drawables_.begin(), depth_drawables_.end(),
-                     [](const DepthDrawable* a, const DepthDrawable* b) {
-                         return a->draw_depth() > b->draw_depth();
-                     });
+    // The particle systems likewise, equal depths in the order they were added. An insertion
+    // sort: they are few and seldom change depth, so the list is nearly always in order
+    // already, and unlike std::stable_sort it takes no buffer from the heap every frame.
+    for (std::size_t i = 1; i < depth_drawables_.size(); ++i) {
+        DepthDrawable* d = depth_drawables_[i];
+        std::size_t j = i;
+        for (; j > 0 && flt(depth_drawables_[j - 1]->draw_depth(), d->draw_depth()); --j)
+            depth_drawables_[j] = depth_drawables_[j - 1];
+        depth_drawables_[j] = d;
+    }
 
     auto walk = [&](Phase phase) {
         std::size_t next_drawable = 0;
@@ -266,7 +272,7 @@ void Engine::draw_frame() {
             if (phase == Phase::draw) {
                 // Particle systems at the same or a larger depth are drawn behind.
                 while (next_drawable < depth_drawables_.size() &&
-                       depth_drawables_[next_drawable]->draw_depth() >= i->depth)
+                       fge(depth_drawables_[next_drawable]->draw_depth(), i->depth))
                     depth_drawables_[next_drawable++]->draw_at_depth();
             }
             switch (phase) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "allocation_count.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
 #include "engine/headless/recording_renderer.hpp"
@@ -460,12 +461,12 @@ TEST(Particles, ClearingAndDestroyingWhileParticlesLiveLeavesNothingAndStaleIdsD
     EXPECT_EQ(P.count(c), 5);
 }
 
-TEST(Particles, ASystemDestroyedFromADrawHandlerIsSafelyLeftOut) {
+TEST(Particles, SystemsDrawInDepthOrderAndOneDestroyedFromADrawHandlerIsLeftOut) {
     Rig r;
     auto& P = r.parts();
+    const auto front = P.create_system(-10);  // made out of depth order
     const auto back = P.create_system(20);
     const auto gone = P.create_system(-5);
-    const auto front = P.create_system(-10);
     const auto t = P.create_type();
     P.type_sprite(t, r.dot, false);
     for (auto s : {back, gone, front}) P.create_particles(s, 0, 0, t, 2);
@@ -640,6 +641,41 @@ TEST(Particles, ASystemHoldsNoMoreThanItsCapacityAndItsStorageNeverMoves) {
             EXPECT_EQ(P.particles(sys).data(), storage);
         }
     }
+}
+
+TEST(Particles, ASteadyFrameAllocatesNothing) {
+    if (!allocation_count::available()) GTEST_SKIP() << "the sanitizer build keeps its own allocator";
+    Rig r;
+    r.renderer->set_recording(false);  // the recording renderer's own list is not the engine's
+    auto& P = r.parts();
+    const auto sys = P.create_system(0);
+    const auto full = P.create_system(-5, 50);
+    const auto t = P.create_type();
+    P.type_sprite(t, r.star, true);
+    P.type_life(t, 10, 40);
+    P.type_size(t, 0.5, 1, -0.01, 0.02);
+    P.type_orientation(t, 0, 360, 2, 3);
+    P.type_direction(t, 0, 360, 1);
+    P.type_speed(t, 1, 2, -0.01);
+    P.type_gravity(t, 0.1, 270);
+    P.type_blend(t, Blend::add);
+    const auto e = P.create_emitter(sys);
+    P.emitter_region(e, 0, 400, 0, 300);
+    const auto ef = P.create_emitter(full);
+    auto frame = [&](int i) {
+        P.burst(e, t, 20);
+        P.burst(ef, t, 100);  // more than it holds: the rest are not born
+        P.type_direction(t, i % 360, i % 360 + 30, 1);
+        P.create_particles(sys, 200, 100, t, 3);
+        r.engine->step();
+    };
+    for (int i = 0; i < 60; ++i) frame(i);
+    allocation_count::start();
+    for (int i = 60; i < 660; ++i) frame(i);
+    const long allocations = allocation_count::stop();
+    EXPECT_GT(P.count(sys), 300);
+    EXPECT_GT(P.count(full), 40);  // full before the frame, a few died in it
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST(Particles, TheDumpCountsTheLivingParticlesRightAfterTheInstances) {
