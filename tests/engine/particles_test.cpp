@@ -2,7 +2,10 @@
 // drawing at the system's depth, safe ids, the capacity and the repeatable random stream.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "allocation_count.hpp"
@@ -111,7 +114,8 @@ TEST(Particles, EveryParticleLivesAWholeNumberOfFramesFromItsRangeAndNoLonger) {
         EXPECT_EQ(*std::max_element(lives.begin(), lives.end()), c.want_max);
         for (int k = 1; k <= c.want_max; ++k) {
             r.steps(1);
-            const auto living = std::count_if(lives.begin(), lives.end(), [k](int l) { return l > k; });
+            const auto living =
+                std::count_if(lives.begin(), lives.end(), [k](int l) { return l > k; });
             ASSERT_EQ(P.count(sys), living) << "after " << k << " frames";
             for (const Particle& p : P.particles(sys)) EXPECT_EQ(p.age, k);
         }
@@ -225,7 +229,8 @@ TEST(Particles, SpeedChangeGravityAndTurningMoveAParticleInTheirOrder) {
         {"falls from rest", 0, 0, 0, 0, 0.5, 270, 4, 100, 205, 0, 2, 270},
         {"blown upwards while moving right", 2, 0, 0, 0, 0.25, 90, 4, 108, 197.5, 2, -1, 26.5651},
         // At rest it keeps the direction it had.
-        {"slows and stops without turning back", 3, 150, -0.5, 0, 0, 270, 8, 93.5048, 196.25, 0, 0, 150},
+        {"slows and stops without turning back", 3, 150, -0.5, 0, 0, 270, 8, 93.5048, 196.25, 0, 0,
+         150},
         {"speeds up to the left", 1, 180, 0.5, 0, 0, 270, 3, 94, 200, -2.5, 0, 180},
         {"turns a full circle", 1, 0, 0, 90, 0, 270, 4, 100, 200, 1, 0, 0},
         {"thrown up, stops, falls back", 2, 90, 0, 0, 0.5, 270, 6, 100, 198.5, 0, 1, 270},
@@ -619,7 +624,8 @@ TEST(Particles, TheSameSeedGivesTheSameParticles) {
 
 TEST(Particles, ASystemHoldsNoMoreThanItsCapacityAndItsStorageNeverMoves) {
     struct Case { int asked, holds; };
-    const Case cases[] = {{kParticleCapacity, kParticleCapacity}, {10, 10}, {100000, kParticleCapacity}};
+    const Case cases[] = {
+        {kParticleCapacity, kParticleCapacity}, {10, 10}, {100000, kParticleCapacity}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
         Rig r;
@@ -644,7 +650,8 @@ TEST(Particles, ASystemHoldsNoMoreThanItsCapacityAndItsStorageNeverMoves) {
 }
 
 TEST(Particles, ASteadyFrameAllocatesNothing) {
-    if (!allocation_count::available()) GTEST_SKIP() << "the sanitizer build keeps its own allocator";
+    if (!allocation_count::available())
+        GTEST_SKIP() << "the sanitizer build keeps its own allocator";
     Rig r;
     r.renderer->set_recording(false);  // the recording renderer's own list is not the engine's
     auto& P = r.parts();
