@@ -271,9 +271,10 @@ void Engine::draw_frame() {
     draw_order_.clear();
     for (Instance* i : instances_)
         if (i->active_ && i->visible) draw_order_.push_back(i);
-    insertion_sort(draw_order_, [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    // Depths within 0.001 of each other count as equal and keep their instance order.
+    insertion_sort(draw_order_, [](const Instance* a, const Instance* b) { return fgt(a->depth, b->depth); });
     insertion_sort(depth_drawables_, [](const DepthDrawable* a, const DepthDrawable* b) {
-        return a->draw_depth() > b->draw_depth();
+        return fgt(a->draw_depth(), b->draw_depth());
     });
 
     auto walk = [&](Phase phase) {
@@ -283,7 +284,7 @@ void Engine::draw_frame() {
             if (phase == Phase::draw) {
                 // Particle systems at the same or a larger depth are drawn behind.
                 while (next_drawable < depth_drawables_.size() &&
-                       depth_drawables_[next_drawable]->draw_depth() >= i->depth)
+                       fge(depth_drawables_[next_drawable]->draw_depth(), i->depth))
                     depth_drawables_[next_drawable++]->draw_at_depth();
             }
             switch (phase) {
@@ -370,6 +371,7 @@ bool Engine::step() {
         apply_motion();
         if (run_phase(Phase::end_update)) {
             advance_animation();
+            particles_.advance();
             if (!skip_drawing_) draw_frame();
         }
     }
@@ -414,6 +416,7 @@ void Engine::dump_frame(std::string& out) {
         w.end_object();
     }
     w.end_array();
+    w.field("particles", static_cast<double>(particles_.total_count()));  // living, all systems
     w.key("calls").begin_array();
     for (const auto& c : calls_.entries()) w.raw(c);
     w.end_array();

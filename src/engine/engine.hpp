@@ -15,6 +15,7 @@
 #include "engine/canvas.hpp"
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
+#include "engine/particles.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/render.hpp"
@@ -189,6 +190,10 @@ public:
     Size display_size() const { return platform_->display_size(); }
     AppArea app_area() const { return platform_->app_area(); }
 
+    // The particle systems, types and emitters; advanced once a frame after end_update, also
+    // when the frame's drawing is skipped.
+    Particles& particles() { return particles_; }
+
     // Particle systems and the like, drawn at their depth among the instances.
     void add_depth_drawable(DepthDrawable* d);
     void remove_depth_drawable(DepthDrawable* d);
@@ -261,6 +266,10 @@ private:
     bool skip_drawing_ = false;
     bool surface_on_ = false;
     bool double_tap_right_click_ = true;
+
+    // Last, so that it goes first, while the list of depth drawables it is registered in and
+    // the canvas it draws with are still there.
+    Particles particles_{*this};
 };
 
 }  // namespace engine

@@ -1,45 +1,10 @@
 // A steady frame of sound allocates nothing: the audio service's voices, emitters and groups
-// are sized at set-up. Every allocation in this test program is counted while a test asks.
-//
-// The sanitizer build keeps its own allocator, which checks every new against its delete, so
-// there the count is not taken and the test is skipped.
+// are sized at set-up.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_count.hpp"
 #include "audio_rig.hpp"
 #include "engine/headless/null_audio.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PIBBLETON_COUNTS_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIBBLETON_COUNTS_ALLOCATIONS 0
-#endif
-#endif
-#ifndef PIBBLETON_COUNTS_ALLOCATIONS
-#define PIBBLETON_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-#if PIBBLETON_COUNTS_ALLOCATIONS
-void* operator new(std::size_t n) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
 
 namespace engine {
 namespace {
@@ -48,7 +13,7 @@ using audio_test::kRows;
 using audio_test::table_of;
 
 TEST(AudioSteady, ASteadyTickAllocatesNothing) {
-    if (!PIBBLETON_COUNTS_ALLOCATIONS)
+    if (!allocation_count::available())
         GTEST_SKIP() << "the sanitizer build keeps its own allocator";
     CallLog log;
     log.set_enabled(false);
@@ -62,8 +27,7 @@ TEST(AudioSteady, ASteadyTickAllocatesNothing) {
     audio.play(20, 1, true);
     audio.set_asset_gain(12, 0.2, 5000);
 
-    g_allocations = 0;
-    g_counting = true;
+    allocation_count::start();
     for (int frame = 0; frame < 600; ++frame) {
         // Short sounds come and go, the emitter walks, the listener turns.
         if (frame % 10 == 0) audio.play_at(13, frame, 0, 0, 10, 300, 1, 2, false);
@@ -71,9 +35,9 @@ TEST(AudioSteady, ASteadyTickAllocatesNothing) {
         audio.set_listener_orientation(0, 0, frame % 2 ? 1 : -1, 0, 1, 0);
         audio.tick();
     }
-    g_counting = false;
+    const long allocations = allocation_count::stop();
     EXPECT_GT(audio.voices_in_use(), kAudioVoices / 2);
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
