@@ -151,7 +151,8 @@ TEST(MenuReplay, TheBackKeyLeavesTheTrainRoomForTheMenu) {
 }
 
 TEST(MenuReplay, EveryScriptReplaysThroughTheCommandLine) {
-    for (const auto& entry : std::filesystem::directory_iterator(PIBBLETON_FIXTURES_DIR "/menu")) {
+    for (const char* folder : {PIBBLETON_FIXTURES_DIR "/menu", PIBBLETON_FIXTURES_DIR "/train"})
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         SCOPED_TRACE(entry.path().filename().string());
         testing::TempDir d;
         const std::string cmd = "'" PIBBLETON_EXE "' --headless --frames 520 --data-dir '" + d.str() +
