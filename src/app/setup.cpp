@@ -13,6 +13,9 @@
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
+#include "ride/obj_03_smoke.hpp"
+#include "ride/obj_03_smoke_wls.hpp"
+#include "ride/obj_03_steam.hpp"
 #include "sound/obj_00_sounds.hpp"
 
 namespace pibbleton {
@@ -33,6 +36,10 @@ void register_objects(Game& game) {
     game.register_object<obj_03_delta>();
     game.register_object<obj_03_mngr_event>();
     game.register_object<obj_03_mngr_menu>();
+    // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
+    game.register_object<obj_03_smoke>();
+    game.register_object<obj_03_steam>();
+    game.register_object<obj_03_smoke_wls>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
