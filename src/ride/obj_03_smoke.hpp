@@ -5,7 +5,7 @@
 //
 // All of its work (moving, fading, emitting and drawing the puffs, and its tap) is done in its
 // draw handler, once per drawn frame; a frame whose drawing is skipped leaves it standing still.
-// Its own position plays no part: it follows the locomotive through the train row of GLB_event.
+// Its own position is not used: it follows the locomotive through the train row of GLB_event.
 // The emitter's countdown and the newest puff's row live in the chimney_smoke row.
 #include "engine/render.hpp"
 #include "ride/puff_table.hpp"

@@ -4,8 +4,8 @@
 // puffs it ends as a whole once 39 of them have died. The locomotive makes one for each wheel
 // tap it wins, only while none exists, and asks for the wheel-steam sound itself.
 //
-// All of its work is done in its draw handler, once per drawn frame; its own position plays no
-// part: it follows the locomotive through the train row of GLB_event.
+// All of its work is done in its draw handler, once per drawn frame; its own position is not
+// used: it follows the locomotive through the train row of GLB_event.
 #include "ride/puff_table.hpp"
 #include "shared/game.hpp"
 

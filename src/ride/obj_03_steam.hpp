@@ -3,8 +3,8 @@
 // makes one for each steam-dome tap it wins; the jet puffs 15 times, asks for the steam sound
 // with its first puff, and ends as a whole once nine of its puffs have died.
 //
-// All of its work is done in its draw handler, once per drawn frame; its own position plays no
-// part: it follows the locomotive through the train row of GLB_event.
+// All of its work is done in its draw handler, once per drawn frame; its own position is not
+// used: it follows the locomotive through the train row of GLB_event.
 #include "ride/puff_table.hpp"
 #include "shared/game.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The table of puffs that the locomotive's smoke and steam keep: rows are appended at the end
-// and never removed. Its rows are part of the object that owns it, sized when the object is
+// and never removed. Its rows live inside the object that owns it, sized when the object is
 // made, so a frame of smoke never allocates.
 #include <array>
 #include <cstddef>
