@@ -17,6 +17,9 @@
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
+#include "ride/obj_03_smoke.hpp"
+#include "ride/obj_03_smoke_wls.hpp"
+#include "ride/obj_03_steam.hpp"
 #include "sound/obj_00_sounds.hpp"
 #include "sound/obj_03_sounds.hpp"
 
@@ -43,6 +46,10 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_train>();
     game.register_object<obj_03_mngr_stats>();
     game.register_object<obj_03_sounds>();
+    // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
+    game.register_object<obj_03_smoke>();
+    game.register_object<obj_03_steam>();
+    game.register_object<obj_03_smoke_wls>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
