@@ -21,6 +21,8 @@ TEST(TrainReplay, TheRideFromTheMenuThroughTheLocomotiveAndTheWagonsAndBack) {
 
     std::vector<std::string> rooms;
     int coupling_requests = 0, bell_requests = 0, door_opens = 0, door_closes = 0, wheel_steam = 0;
+    int chimney = 0, steam = 0, most_jets = 0, most_wheel_steam = 0;
+    double prev_chimney = 0, prev_steam = 0;
     double prev_coupling = 0, prev_bell = 0, prev_open = 0, prev_close = 0, prev_wheels = 0;
     long coupled_at = 0, left_at = 0;
     double top_speed = 0, scroll_at_top = 0, metr_before = 0;
@@ -43,6 +45,10 @@ TEST(TrainReplay, TheRideFromTheMenuThroughTheLocomotiveAndTheWagonsAndBack) {
         rising(s(SoundRow::snd_door1_open, OneShotCell::snd_request), prev_open, door_opens);
         rising(s(SoundRow::snd_door1_close, OneShotCell::snd_request), prev_close, door_closes);
         rising(s(SoundRow::snd_wheel_steam, OneShotCell::snd_request), prev_wheels, wheel_steam);
+        rising(s(SoundRow::snd_chimney, OneShotCell::snd_request), prev_chimney, chimney);
+        rising(s(SoundRow::snd_steam, OneShotCell::snd_request), prev_steam, steam);
+        most_jets = std::max(most_jets, g.count("03_steam"));
+        most_wheel_steam = std::max(most_wheel_steam, g.count("03_smoke_wls"));
         if (!coupled_at && ev(EventRow::train, TrainCell::train_coupled) == 1) coupled_at = f;
         const double v = ev(EventRow::train, TrainCell::train_velocity);
         const double scroll = ev(EventRow::train, TrainCell::scroll_speed);
@@ -69,6 +75,12 @@ TEST(TrainReplay, TheRideFromTheMenuThroughTheLocomotiveAndTheWagonsAndBack) {
     EXPECT_LT(coupled_at, 600);
     EXPECT_EQ(coupling_requests, 1);
     EXPECT_GE(bell_requests, 1);
+    // The steam dome, the wheels and the chimney answered their taps.
+    EXPECT_EQ(most_jets, 1);
+    EXPECT_EQ(most_wheel_steam, 1);
+    EXPECT_EQ(wheel_steam, 1);
+    EXPECT_EQ(steam, 1);
+    EXPECT_EQ(chimney, 1);
     EXPECT_EQ(door_opens, 1);
     EXPECT_EQ(door_closes, 1);
     EXPECT_LE(top_speed, 15 + 0.5);  // the right arrow never takes it past the top speed
