@@ -30,8 +30,10 @@ class obj_03_mngr_train : public GameObject<obj_03_mngr_train> {
 public:
     static constexpr std::string_view kName = "03_mngr_train";
 
-    // The depth every tap of the locomotive is offered with: behind the passengers.
-    static constexpr double kDepth = 300;
+    // The depth the locomotive is drawn at and offers every tap with: behind the passengers on
+    // the platforms (350 to 450) and the wagons (500), in front of nothing but its own smoke
+    // and steam (543 to 545), which are drawn over it.
+    static constexpr double kDepth = 550;
     static constexpr double kMaxSpeed = 15;
     static constexpr int kMaxSteamJets = 5;  // a new jet is offered while at most this many exist
 
