@@ -39,6 +39,7 @@ struct TestGameOptions {
     engine::Size window{1280, 720};
     bool standard_rooms = true;  // the game's own rooms; false leaves the rooms to the test
     std::uint64_t seed = 7;
+    std::string assets_dir = PIBBLETON_ASSETS_DIR;
 };
 
 class TestGame {
@@ -50,7 +51,7 @@ public:
         renderer_ = renderer.get();
         game_ = std::make_unique<Game>(engine::Engine::Backends{std::move(platform), std::move(renderer)},
                                        dir_.str());
-        game_->assets().load(PIBBLETON_ASSETS_DIR);
+        game_->assets().load(o.assets_dir);
         game_->random().seed_with(o.seed);
         game_->random().set_fixed(true);
         register_objects(*game_);

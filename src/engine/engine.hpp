@@ -90,6 +90,8 @@ public:
     const std::string& room_name() const { return rooms_[static_cast<std::size_t>(room_)].name; }
     int room_index(std::string_view name) const;  // -1 if there is none
     int room_count() const { return static_cast<int>(rooms_.size()); }
+    // A room's layout; a change takes effect at the room's next entry.
+    RoomDef& room_def(int index) { return rooms_[static_cast<std::size_t>(index)]; }
     // Takes effect once the current phase has run over all instances.
     void room_goto(int index);
     void room_goto(std::string_view name) { room_goto(room_index(name)); }

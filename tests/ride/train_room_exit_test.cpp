@@ -1,7 +1,10 @@
 // Leaving the train room: the menu button held for 56 frames, or the back key.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ride/obj_03_mngr_menu.hpp"
+#include "shared/event_table.hpp"
 #include "sound/train_sound_table.hpp"
 #include "test_game.hpp"
 
@@ -110,6 +113,65 @@ TEST(TrainRoomExit, TheLoadingScreenGoesOnceTheRoomsSoundsHaveLoaded) {
     for (const auto& c : r.t.renderer().calls())
         EXPECT_FALSE(c.kind == engine::DrawCall::Kind::rect && c.x == 0 && c.y == 0 && c.x2 == 1280 &&
                      c.color == engine::rgb(30, 34, 48));
+}
+
+// An instance of the train room placed after the room's way out: what it sees in the frame of
+// the leave.
+class obj_test_late : public GameObject<obj_test_late> {
+public:
+    static constexpr std::string_view kName = "test_late";
+    static inline std::vector<std::string>* log = nullptr;
+    void end_update() override {
+        Game& g = game();
+        if (g.glb.GLB_event.built()) return;
+        // The tables are gone: reads give 0 and writes are dropped.
+        g.glb.GLB_event.set(EventRow::train, TrainCell::loco_x, 5);
+        log->push_back("end_update sees loco_x " +
+                       std::to_string(static_cast<int>(g.glb.GLB_event(EventRow::train, TrainCell::loco_x))) +
+                       ", sounds " + std::to_string(g.glb.GLB_sounds.rows()));
+    }
+    void draw() override { log->push_back("draw in " + game().room_name()); }
+};
+
+TEST(TrainRoomExit, AfterTheCleanUpNoHandlerOfTheRoomFindsWhatWasFreedAndNoneDraws) {
+    std::vector<std::string> log;
+    obj_test_late::log = &log;
+    testing::TestGame t({.standard_rooms = false});
+    t.game().register_object<obj_test_late>();
+    add_rooms(t.game());
+    t.start();
+    // The room as the game lays it out, with the late instance placed last.
+    t.game().room_goto("room_menu");
+    t.step();
+    t.game().room_def(t.game().room_index("room_train")).placed.push_back({"test_late", 0, 0});
+    t.game().room_goto("room_train");
+    t.step(3);
+    log.clear();
+    t.key(engine::Key::back);
+    t.step();
+    EXPECT_EQ(t.game().room_name(), "room_menu");
+    EXPECT_EQ(log, (std::vector<std::string>{"end_update sees loco_x 0, sounds 0"}));
+    obj_test_late::log = nullptr;
+}
+
+TEST(TrainRoomExit, SoundsThatCannotLoadStillLetTheLoadingScreenGo) {
+    testing::TempDir assets;
+    for (const char* f : {"sprites.txt", "fonts.txt"})
+        std::filesystem::copy_file(std::string(PIBBLETON_ASSETS_DIR) + "/" + f, assets.file(f));
+    std::filesystem::create_directories(assets.path() / "sounds");
+    std::ofstream(assets.file("sounds/broken.ogg")) << "not a sound at all";
+    std::ofstream(assets.file("sounds.txt")) << "1 snd_menu_click 180 0 0 -\n"
+                                                  "4 snd_country_ambience 2000 1 3 broken.ogg\n";
+    testing::TestGame t({.assets_dir = assets.str()});
+    t.start();
+    t.game().room_goto("room_train");
+    t.step(5);
+    EXPECT_TRUE(t.game().audio().group_loaded(3));
+    EXPECT_TRUE(t.game().audio().group_failed(3));
+    bool covered = false;
+    for (const auto& c : t.renderer().calls())
+        covered |= c.kind == engine::DrawCall::Kind::rect && c.x2 == 1280 && c.color == engine::rgb(30, 34, 48);
+    EXPECT_FALSE(covered);
 }
 
 }  // namespace
