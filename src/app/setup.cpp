@@ -12,7 +12,9 @@
 #include "app/obj_mngr_event.hpp"
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_mngr_event.hpp"
+#include "passengers/passenger.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
+#include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
@@ -43,6 +45,8 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_wagon>();
     game.register_object<obj_03_wagon_bwall>();
     game.register_object<obj_03_mngr_menu>();
+    game.register_object<obj_03_mngr_objects>();
+    register_passengers(game);
     game.register_object<obj_03_mngr_train>();
     game.register_object<obj_03_mngr_stats>();
     game.register_object<obj_03_sounds>();
@@ -82,6 +86,7 @@ void add_rooms(Game& game, bool debug_overlay) {
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_wagon", 0, 0},
                     {"03_wagon_bwall", 0, 0},
+                    {"03_mngr_objects", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}};
     if (debug_overlay) train.placed.push_back({"03_mngr_stats", 0, 0});

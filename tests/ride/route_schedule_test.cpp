@@ -1,0 +1,191 @@
+// The route schedule: what it creates along the lap, at which path distance, lap after lap, and
+// which animals wait at the stations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "passengers/passenger.hpp"
+#include "ride/obj_03_mngr_objects.hpp"
+#include "ride/obj_03_mngr_train.hpp"
+#include "shared/event_table.hpp"
+#include "test_game.hpp"
+
+namespace pibbleton {
+namespace {
+
+struct Made {
+    std::string what;
+    double metres;
+    friend bool operator==(const Made&, const Made&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const Made& m) { return os << m.what << "@" << m.metres; }
+std::vector<Made>* g_made = nullptr;
+
+// Stand-ins for the stops: they note their creation at the path distance and go 10 m later,
+// well past their mark's window and long before the next of their kind.
+template <const char* Name>
+class obj_stop_probe : public GameObject<obj_stop_probe<Name>> {
+public:
+    static constexpr std::string_view kName = Name;
+    double made_at = 0;
+    double metres() const { return this->game().glb.GLB_event(EventRow::train, TrainCell::metr_way); }
+    void create() override {
+        made_at = metres();
+        g_made->push_back({std::string(kName), std::round(made_at)});
+    }
+    void update() override {
+        if (std::fabs(metres() - made_at) > 10) this->game().destroy(this);
+    }
+};
+constexpr char kDepot[] = "03_depot_1", kPlatform[] = "03_platform", kLight[] = "03_traffic_light",
+               kStation[] = "03_station", kBigBg[] = "03_bigstation1_bg", kBigGr[] = "03_bigstation1_gr";
+
+struct Route {
+    testing::TestGame t;
+    std::vector<Made> made;
+    Route() {
+        g_made = &made;
+        Game& g = t.game();
+        g.register_object<obj_stop_probe<kDepot>>();
+        g.register_object<obj_stop_probe<kPlatform>>();
+        g.register_object<obj_stop_probe<kLight>>();
+        g.register_object<obj_stop_probe<kStation>>();
+        g.register_object<obj_stop_probe<kBigBg>>();
+        g.register_object<obj_stop_probe<kBigGr>>();
+        t.start();
+        g.room_goto("room_train");
+        t.step();
+        g.destroy(g.first<obj_03_mngr_train>());  // the path is driven by the test
+    }
+    ~Route() { g_made = nullptr; }
+    obj_03_mngr_objects& schedule() { return *t.game().first<obj_03_mngr_objects>(); }
+    double metres() { return t.game().glb.GLB_event(EventRow::train, TrainCell::metr_way); }
+    // Drives the path on by `step` metres a frame until it has gone `distance` metres.
+    void drive(double distance, double step = 0.5) {
+        for (double gone = 0; gone < distance; gone += step) {
+            t.game().glb.GLB_event.add(EventRow::train, TrainCell::metr_way, step);
+            t.step();
+        }
+    }
+};
+
+std::vector<Made> lap(bool first) {
+    std::vector<Made> v;
+    if (first) v = {{kDepot, 0}, {kPlatform, 0}, {kLight, 16}};
+    const double stations[] = {100, 200, 350, 750, 1050, 1300, 1400, 1700, 1850, 2200, 2450, 2800};
+    const double bigs[] = {500, 1200, 1550, 2000, 3000};
+    std::vector<Made> stops;
+    for (double s : stations) stops.push_back({kStation, s});
+    for (double b : bigs) {
+        stops.push_back({kBigBg, b});
+        stops.push_back({kBigGr, b});
+    }
+    stops.push_back({kLight, 300});
+    std::stable_sort(stops.begin(), stops.end(), [](const Made& a, const Made& b) { return a.metres < b.metres; });
+    v.insert(v.end(), stops.begin(), stops.end());
+    return v;
+}
+
+TEST(RouteSchedule, TheFirstLapThenTheNextWithoutTheDepotAndTheFirstLight) {
+    Route r;
+    const double slot = r.schedule().animals_slot;
+    EXPECT_GE(slot, 1);
+    EXPECT_LE(slot, 6);
+    r.drive(3172);
+    // The marks are windows: a stop is noted where the path stood in the frame it came.
+    std::vector<Made> first = r.made;
+    for (auto& m : first) m.metres = std::round(m.metres / 2) * 2;  // to the mark's window
+    std::vector<Made> want = lap(true);
+    for (auto& m : want) m.metres = std::round(m.metres / 2) * 2;
+    EXPECT_EQ(first, want);
+    EXPECT_NEAR(r.metres(), 50 + (3172 - 3170), 2.5);  // back to 50 at the lap's end
+    EXPECT_EQ(r.schedule().full_cycle, 1);
+    EXPECT_EQ(r.schedule().animals_slot, slot >= 6 ? 1 : slot + 1);
+
+    r.made.clear();
+    r.drive(3170 - r.metres() + 2);
+    std::vector<Made> second = r.made;
+    for (auto& m : second) m.metres = std::round(m.metres / 2) * 2;
+    want = lap(false);
+    for (auto& m : want) m.metres = std::round(m.metres / 2) * 2;
+    EXPECT_EQ(second, want);
+    EXPECT_EQ(r.schedule().full_cycle, 2);
+}
+
+TEST(RouteSchedule, TheLightAt300ShowsRedFromItsFirstFrameTheOneAt16Green) {
+    Route r;
+    r.drive(20);
+    EXPECT_EQ(r.t.game().glb.GLB_event(EventRow::traffic_light, TrafficLightCell::traffic_light_state), light_go);
+    r.drive(283);
+    EXPECT_EQ(r.t.game().glb.GLB_event(EventRow::traffic_light, TrafficLightCell::traffic_light_state), light_stop);
+    EXPECT_EQ(r.t.game().glb.GLB_event(EventRow::traffic_light, TrafficLightCell::traffic_light_x), 2500);
+}
+
+TEST(RouteSchedule, TheAnimalsOfAStationComeByItsNumberAndTheLapsSlot) {
+    struct Case {
+        double slot;
+        double upto;                  // metres driven
+        std::vector<std::string> want;  // the species about afterwards, in creation order
+    };
+    const Case cases[] = {
+        {3, 110, {"03_boar"}},
+        {3, 210, {"03_hedgehog", "03_boar"}},
+        {1, 110, {"03_parrot", "03_monkey"}},
+        {4, 110, {"03_parrot", "03_owl"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " to " << c.upto);
+        Route r;
+        r.schedule().animals_slot = c.slot;
+        r.drive(c.upto);
+        std::vector<std::string> about;
+        for (const auto& s : kSpecies)
+            if (r.t.game().count(s.name) > 0) about.emplace_back(s.name);
+        EXPECT_EQ(about, c.want);
+        for (const auto& s : kSpecies) {
+            if (const auto* a = r.t.game().first_named(s.name)) {
+                EXPECT_GE(a->x, 2600);
+                EXPECT_LE(a->x, 3000);
+                EXPECT_EQ(a->y, s.name == std::string_view("03_parrot") ? 552 : 555);
+            }
+        }
+    }
+}
+
+TEST(RouteSchedule, AnAnimalStillAboutIsNotMadeAgainAndABearBringsItsBees) {
+    Route r;
+    r.schedule().animals_slot = 1;
+    r.t.game().create<obj_03_hippo>(100, 555);  // still riding somewhere
+    r.drive(1705);
+    EXPECT_EQ(r.t.game().count<obj_03_hippo>(), 1);
+    EXPECT_EQ(r.t.game().count<obj_03_crocodile>(), 1);  // station 8, slot 1: hippo and crocodile
+    // Slot 1 brings the bear at station 11 (2450 m).
+    r.drive(747);  // just past the mark, while the station still stands
+    auto* bear = r.t.game().first<obj_03_bear>();
+    ASSERT_NE(bear, nullptr);
+    const int bees = r.t.game().count<obj_03_bee>();
+    EXPECT_TRUE(bees == 15 || bees == 20 || bees == 25 || bees == 30) << bees;
+    r.t.game().each<obj_03_bee>([&](const obj_03_bee& b) {
+        EXPECT_LE(std::fabs(b.x - bear->x), 100);
+        EXPECT_GE(bear->y - b.y, 100);
+        EXPECT_LE(bear->y - b.y, 300);
+    });
+}
+
+TEST(RouteSchedule, AWaitingAnimalMovesWithTheGroundAndGoesOffTheScreen) {
+    testing::TestGame t;
+    t.start();
+    t.game().room_goto("room_train");
+    t.step();
+    t.game().destroy(t.game().first<obj_03_mngr_train>());
+    auto* fox = t.game().create<obj_03_fox>(-800, 555);
+    EXPECT_EQ(fox->pose, pose_stay);
+    t.game().glb.GLB_event.set(EventRow::train, TrainCell::scroll_speed, 8);
+    t.step();
+    EXPECT_EQ(t.game().count<obj_03_fox>(), 1);
+    t.step(2);
+    EXPECT_EQ(t.game().count<obj_03_fox>(), 0);  // gone at x -810 or less
+}
+
+}  // namespace
+}  // namespace pibbleton
