@@ -11,6 +11,7 @@
 #include "app/setup.hpp"
 #include "engine/headless/headless_platform.hpp"
 #include "engine/headless/recording_renderer.hpp"
+#include "ride/obj_03_mngr_train.hpp"
 #include "shared/event_table.hpp"
 
 namespace {
@@ -83,6 +84,47 @@ void BM_TrainRoomFullSpeed(benchmark::State& state) {
     state.counters["scroll_speed"] = ride.game->glb.GLB_event(EventRow::train, TrainCell::scroll_speed);
 }
 BENCHMARK(BM_TrainRoomFullSpeed)->Unit(benchmark::kMicrosecond);
+
+// Ten laps of the route at the top speed's scroll: every stop, station and animal the schedule
+// places comes and goes. The world is driven at a steady scroll (the stops would otherwise hold
+// the train for the child's taps).
+void BM_TenLapRide(benchmark::State& state) {
+    for (auto _ : state) {
+        Ride ride;
+        Game& g = *ride.game;
+        g.destroy(g.first<obj_03_mngr_train>());
+        Table& ev = g.glb.GLB_event;
+        long frames = 0, laps = 0;
+        double last = 0;
+        const long before = g_allocations.load();
+        long steady_allocations = 0, steady_frames = 0;
+        while (laps < 10) {
+            ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
+            ev.add(EventRow::train, TrainCell::metr_way, 0.149);
+            const long a = g_allocations.load();
+            const int instances = g.instance_count();
+            g.step();
+            // A frame that makes or frees nothing is a steady one.
+            if (g.instance_count() == instances) {
+                steady_allocations += g_allocations.load() - a;
+                ++steady_frames;
+            }
+            const double m = ev(EventRow::train, TrainCell::metr_way);
+            if (m < last) ++laps;
+            last = m;
+            ++frames;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+        state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+        state.counters["allocs_per_steady_frame"] =
+            steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
+        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+}
+BENCHMARK(BM_TenLapRide)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pibbleton
