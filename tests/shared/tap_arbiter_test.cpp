@@ -12,7 +12,7 @@ namespace {
 
 enum class Phase { begin_update, update, end_update };
 
-struct CandidateSpec {
+struct CandidateSetup {
     const char* name;
     double depth;
     double code;
@@ -38,29 +38,29 @@ std::vector<Action>* g_actions = nullptr;
 class obj_test_candidate : public GameObject<obj_test_candidate> {
 public:
     static constexpr std::string_view kName = "test_candidate";
-    CandidateSpec spec{};
+    CandidateSetup setup{};
 
-    void begin_update() override { if (spec.phase == Phase::begin_update) run(); }
-    void update() override { if (spec.phase == Phase::update) run(); }
-    void end_update() override { if (spec.phase == Phase::end_update) run(); }
+    void begin_update() override { if (setup.phase == Phase::begin_update) run(); }
+    void update() override { if (setup.phase == Phase::update) run(); }
+    void end_update() override { if (setup.phase == Phase::end_update) run(); }
 
 private:
     void run() {
         Game& g = game();
         TapArbiter* arb = tap_arbiter(g);
-        for (double code : {spec.code, spec.second_code}) {
+        for (double code : {setup.code, setup.second_code}) {
             if (code < 0) continue;
             if (arb->touch_id == id() && arb->touch_event == code) {
                 clear_touch(g);
-                g_actions->push_back({spec.name, g.frame(), code});
+                g_actions->push_back({setup.name, g.frame(), code});
             }
         }
         const double px = g.pointer_x(), py = g.pointer_y();
-        const bool inside = px >= spec.x1 && px <= spec.x2 && py >= spec.y1 && py <= spec.y2;
-        const bool touching = spec.held_gesture ? g.input().held() : g.input().pressed();
+        const bool inside = px >= setup.x1 && px <= setup.x2 && py >= setup.y1 && py <= setup.y2;
+        const bool touching = setup.held_gesture ? g.input().held() : g.input().pressed();
         if (inside && touching) {
-            whrite_touch(g, depth, spec.code, id());
-            if (spec.second_code >= 0) whrite_touch(g, depth, spec.second_code, id());
+            whrite_touch(g, depth, setup.code, id());
+            if (setup.second_code >= 0) whrite_touch(g, depth, setup.second_code, id());
         }
     }
 };
@@ -73,7 +73,7 @@ struct Step {
 
 struct ArbiterCase {
     const char* name;
-    std::vector<CandidateSpec> candidates;
+    std::vector<CandidateSetup> candidates;
     std::vector<Step> steps;  // one a frame, from frame 1 on
     std::vector<Action> expected;
     int frames = 6;
@@ -94,10 +94,10 @@ TEST_P(TapArbiterTest, ActsOnTheFrontmostOfferOneFrameLater) {
     g.add_room({"room_next", {{"global_settings", 0, 0}}, {}});
     t.start();
     std::vector<obj_test_candidate*> made;
-    for (const auto& spec : c.candidates) {
+    for (const auto& setup : c.candidates) {
         auto* cand = g.create<obj_test_candidate>(0, 0);
-        cand->spec = spec;
-        cand->depth = spec.depth;
+        cand->setup = setup;
+        cand->depth = setup.depth;
         made.push_back(cand);
     }
     for (int f = 0; f < c.frames; ++f) {
@@ -110,7 +110,7 @@ TEST_P(TapArbiterTest, ActsOnTheFrontmostOfferOneFrameLater) {
             case Step::resume: g.activate_all(); break;
             case Step::destroy:
                 for (auto* m : made)
-                    if (m->alive() && std::string_view(m->spec.name) == s.target) g.destroy(m);
+                    if (m->alive() && std::string_view(m->setup.name) == s.target) g.destroy(m);
                 break;
             case Step::leave_room: g.room_goto("room_next"); break;
             case Step::none: break;
