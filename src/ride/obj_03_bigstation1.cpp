@@ -19,7 +19,8 @@ constexpr double kAtRest = 0.5;  // the train's speed over the screen at most th
 // The building's pieces, from its x and y.
 constexpr double kMiddleDx = 225, kMiddleStep = 408;
 constexpr int kMiddles = 3;
-constexpr double kEndMirrorDx = kMiddleDx + kMiddles * kMiddleStep;  // 1449 + 225 = 1674
+// The mirrored end piece: one more 408-px step after the third middle piece, plus 225.
+constexpr double kEndMirrorDx = kMiddleDx + kMiddles * kMiddleStep + kMiddleDx;  // 1674
 constexpr double kLogoDx[2] = {85, 1587};
 constexpr double kLogoDy = -217;
 constexpr double kStandDx = 250, kStandDy = -80;
