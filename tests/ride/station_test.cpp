@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "../engine/allocation_count.hpp"
+#include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/train_depths.hpp"
@@ -355,6 +357,32 @@ TEST(SmallStation, ABoarOpensTheStationBeforeItComesOnScreen) {
     // The open look it got stays while the boar is about.
     r.t.step(20);
     EXPECT_EQ(r.st(StationCell::station_style), style);
+}
+
+TEST(Stations, ASteadyFrameWithBothStationsOnScreenAllocatesNothing) {
+    if (!allocation_count::available()) GTEST_SKIP() << "the sanitizer build keeps its own allocator";
+    Ride r;
+    r.t.renderer().set_recording(false);
+    r.t.game().create<obj_test_boar>(700, 555);
+    obj_03_station* s = r.station(300, 1, 1);
+    r.ev().set(EventRow::big_station, BigStationCell::big_station_stop_pending, 1);
+    r.t.game().create<obj_03_bigstation1_bg>(-100, 630);
+    r.t.game().create<obj_03_bigstation1_gr>(200, 720);
+    r.t.step(5);
+    long allocations = 0;
+    for (int i = 0; i < 120; ++i) {
+        // Presses on the clock and on the track, the chime's request cleared as the director would.
+        if (i % 20 == 0) r.t.game().glb.GLB_sounds.set(SoundRow::snd_clock, SndClockCell::snd_request, 0);
+        if (i % 4 == 0) r.t.press(s->clock_x, s->clock_y);
+        else if (i % 4 == 2) r.t.press(r.cell(TrainCell::loco_x) + 200, 650);
+        else r.t.release();
+        allocation_count::start();  // the frame alone, not the test's queueing of its input
+        r.t.step();
+        allocations += allocation_count::stop();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(r.t.game().count("03_station"), 1);
+    EXPECT_EQ(r.t.game().count("03_bigstation1_bg"), 1);
 }
 
 }  // namespace
