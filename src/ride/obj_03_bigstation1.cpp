@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/numbers.hpp"
 #include "shared/event_table.hpp"

@@ -3,6 +3,7 @@
 // building with its flickering board and the platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
