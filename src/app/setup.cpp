@@ -10,6 +10,7 @@
 #include "app/obj_global_advert.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
+#include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "passengers/passenger.hpp"
@@ -21,6 +22,7 @@
 #include "ride/obj_03_wagon_bwall.hpp"
 #include "ride/obj_03_smoke.hpp"
 #include "ride/obj_03_smoke_wls.hpp"
+#include "ride/obj_03_station.hpp"
 #include "ride/obj_03_steam.hpp"
 #include "sound/obj_00_sounds.hpp"
 #include "sound/obj_03_sounds.hpp"
@@ -51,6 +53,10 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_stats>();
     game.register_object<obj_03_sounds>();
     // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
+    game.register_object<obj_03_station>();
+    game.register_object<obj_03_station_collision>();
+    game.register_object<obj_03_bigstation1_bg>();
+    game.register_object<obj_03_bigstation1_gr>();
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
     game.register_object<obj_03_smoke_wls>();

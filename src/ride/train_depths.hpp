@@ -1,7 +1,16 @@
 #pragma once
-// The depth layers of the train room's wagons, back to front (a larger depth is drawn first and
+// The depth layers of the train room's stations and wagons, back to front (a larger depth is drawn first and
 // loses the tap arbiter to a smaller one).
 namespace pibbleton {
+
+// The big station's building, which scrolls with the far layer: behind its own platform.
+inline constexpr double depth_big_station = 620;
+// The big station's platform, on the ground under the waiting animals.
+inline constexpr double depth_big_station_platform = 610;
+// The small station (platform, pillars, roof and clock), behind the train, the toys' particles
+// (585) and every animal; its clock tap is offered at this depth, so any animal or part of the
+// train over the clock takes the tap first.
+inline constexpr double depth_station = 600;
 
 // Passengers who leave the train at a big station walk off behind the wagons.
 inline constexpr double depth_leaving_big_station = 580;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"
@@ -26,6 +27,8 @@ struct Ride {
         t.start();
         t.game().room_goto("room_train");
         t.step();
+        // The locomotive on an empty track: no route schedule placing stops ahead of it.
+        t.game().destroy(t.game().first<obj_03_mngr_objects>());
         t.step();  // one drawn frame: the body height the tap zones hang on
     }
     Table& ev() { return t.game().glb.GLB_event; }
