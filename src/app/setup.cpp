@@ -10,12 +10,16 @@
 #include "app/obj_global_advert.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
+#include "ride/obj_03_clocks.hpp"
 #include "ride/obj_03_delta.hpp"
+#include "ride/obj_03_depot_1.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
+#include "ride/obj_03_platform.hpp"
+#include "ride/obj_03_traffic_light.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
 #include "ride/obj_03_smoke.hpp"
 #include "ride/obj_03_smoke_wls.hpp"
@@ -50,6 +54,12 @@ void register_objects(Game& game) {
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
     game.register_object<obj_03_smoke_wls>();
+    game.register_object<obj_03_clocks>();
+    // Made by the route schedule by path distance, never placed: the start depot with its
+    // platform, and the traffic lights.
+    game.register_object<obj_03_depot_1>();
+    game.register_object<obj_03_platform>();
+    game.register_object<obj_03_traffic_light>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -73,11 +83,13 @@ void add_rooms(Game& game, bool debug_overlay) {
                    }});
     engine::RoomDef train{"room_train",
                    // The state table and the rate factor come before everything that reads them,
-                   // then the sound table with its emitters.
+                   // then the clocks' time, kept from the first frame of the visit on, then the
+                   // sound table with its emitters.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
+                    {"03_clocks", 0, 0},
                     {"03_sounds", 0, 0},
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_wagon", 0, 0},

@@ -3,6 +3,15 @@
 // loses the tap arbiter to a smaller one).
 namespace pibbleton {
 
+// The start depot's building and its clock, on the far ground layer behind everything on the
+// track.
+inline constexpr double depth_depot = 900;
+// The depot's platform, on the ground in front of the building and behind the train.
+inline constexpr double depth_platform = 800;
+// The traffic light beside the track: in front of the depot and its platform, behind the
+// wagons and the locomotive, which never run past it while it stops them.
+inline constexpr double depth_traffic_light = 600;
+
 // Passengers who leave the train at a big station walk off behind the wagons.
 inline constexpr double depth_leaving_big_station = 580;
 // The back walls of the doorways, behind the riders and in front of those leaving at a big
