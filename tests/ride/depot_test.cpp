@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/allocation_count.hpp"
 #include "engine/numbers.hpp"
 #include "ride/obj_03_depot_1.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_platform.hpp"
+#include "ride/obj_03_traffic_light.hpp"
 #include "shared/event_table.hpp"
 #include "sound/train_sound_table.hpp"
 #include "test_game.hpp"
@@ -258,6 +260,45 @@ TEST(Depot, ThePlatformIsSixteenPiecesAndItsEndBehindTheTrain) {
     // The building is drawn first, then its platform, then the wagons and the locomotive.
     EXPECT_GT(depot->depth, platform->depth);
     EXPECT_GT(platform->depth, 580);
+}
+
+// --- Steady frames ---------------------------------------------------------------------------
+
+TEST(Depot, FramesWithTheDepotThePlatformAndALightBeingTappedAllocateNothing) {
+    if (!allocation_count::available())
+        GTEST_SKIP() << "the sanitizer build keeps its own allocator";
+    Ride r;
+    auto* depot = r.g().create<obj_03_depot_1>(0, 630);
+    r.g().create<obj_03_platform>(0, 720);
+    r.g().create<obj_03_traffic_light>(1200, 650);
+    r.scroll(3);  // 1.5 px a frame on the ground: all three stay for the 300 frames
+    // Past the first frames that draw the whole room, in which the test renderer's list of
+    // calls grows to its size once.
+    r.t.step(120);
+    // The presses of the counted frames are queued first: on the light's head and on the clock.
+    for (long f = 10; f < 300; f += 20) {
+        const long frame = r.t.frame() + f;
+        const bool light = (f / 20) % 2 == 0;
+        const double x = light ? 1200 - 1.5 * (120 + f) : depot->clock_x - (f - 1);
+        engine::ScriptEvent e;
+        e.frame = frame;
+        e.kind = engine::ScriptEvent::Kind::press;
+        e.a = x;
+        e.b = light ? 300 : 185;
+        r.t.platform().push(e);
+        e.frame = frame + 1;
+        e.kind = engine::ScriptEvent::Kind::release;
+        r.t.platform().push(e);
+    }
+    const double state = r.ev()(EventRow::traffic_light, TrafficLightCell::traffic_light_state);
+    allocation_count::start();
+    r.t.step(300);
+    const long allocations = allocation_count::stop();
+    EXPECT_EQ(allocations, 0);
+    // The presses were felt: the light has stepped on, the clock rang.
+    EXPECT_NE(r.ev()(EventRow::traffic_light, TrafficLightCell::traffic_light_state), state);
+    EXPECT_EQ(r.chime(SndClockCell::snd_request), 1);
+    EXPECT_EQ(r.g().count("03_depot_1") + r.g().count("03_platform") + r.g().count("03_traffic_light"), 3);
 }
 
 }  // namespace
