@@ -51,7 +51,8 @@ void obj_03_traffic_light::update() {
 
 void obj_03_traffic_light::draw() {
     auto& cv = game().canvas();
-    const double state = game().glb.GLB_event(EventRow::traffic_light, TrafficLightCell::traffic_light_state);
+    const double state =
+        game().glb.GLB_event(EventRow::traffic_light, TrafficLightCell::traffic_light_state);
     // The head's frame is the state; any value but stop and ready shows go.
     const int frame = feq(state, light_stop) ? 0 : feq(state, light_ready) ? 1 : 2;
     cv.sprite_ext(post_, 0, x, kPostY, 1, 1, 0, engine::kWhite, 1);

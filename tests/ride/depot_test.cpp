@@ -24,7 +24,7 @@ namespace {
 using engine::feq;
 
 class Ride {
-public:
+  public:
     testing::TestGame t;
 
     Ride() {
@@ -93,7 +93,8 @@ TEST(Depot, TheClockFollowsTheBuildingAndPlacesItsChimeThere) {
     auto* depot = r.g().create<obj_03_depot_1>(0, 630);
     r.scroll(6);  // 2 px a frame
     for (int f = 1; f <= 40; ++f) {
-        if (f == 20) r.snd().set(SoundRow::snd_clock, SndClockCell::snd_request, 1);  // a chime plays
+        if (f == 20)
+            r.snd().set(SoundRow::snd_clock, SndClockCell::snd_request, 1);  // a chime plays
         r.t.step();
         ASSERT_TRUE(feq(depot->x, -2.0 * f));
         ASSERT_TRUE(feq(depot->clock_x, depot->x + 865)) << "frame " << f;
@@ -112,12 +113,13 @@ TEST(Depot, APressWithinFiftyPixelsOfTheClockRingsItInTheFrameOfThePress) {
         bool rings;
     };
     const Case cases[] = {
-        {0, 0, 0, true},     {50, 50, 0, true},   {-50, -50, 0, true}, {51, 0, 0, false},
-        {0, 51, 0, false},   {-51, 0, 0, false},  {0, -51, 0, false},  {50, 50, 30, true},
+        {0, 0, 0, true},    {50, 50, 0, true},  {-50, -50, 0, true}, {51, 0, 0, false},
+        {0, 51, 0, false},  {-51, 0, 0, false}, {0, -51, 0, false},  {50, 50, 30, true},
         {60, 0, 30, false},  // where the clock stood before this frame's move, plus 50
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy << " scroll " << c.scroll);
+        SCOPED_TRACE(::testing::Message()
+                     << "dx " << c.dx << " dy " << c.dy << " scroll " << c.scroll);
         Ride r;
         auto* depot = r.g().create<obj_03_depot_1>(0, 630);
         r.scroll(c.scroll);
@@ -231,8 +233,10 @@ TEST(Depot, TheBuildingIsDrawnOfMirroredPiecesWithTheClockAtTheSharedTime) {
     std::vector<std::string_view> order;
     for (const auto& c : calls) {
         if (c.kind != engine::DrawCall::Kind::sprite) continue;
-        for (std::string_view s : {"spr_03_depot_01", "spr_03_clock_1_1", "spr_03_clock_1_2", "spr_03_clock_1_3"})
-            if (c.sprite == r.g().assets().sprite(s) && (order.empty() || order.back() != s)) order.push_back(s);
+        for (std::string_view s :
+             {"spr_03_depot_01", "spr_03_clock_1_1", "spr_03_clock_1_2", "spr_03_clock_1_3"})
+            if (c.sprite == r.g().assets().sprite(s) && (order.empty() || order.back() != s))
+                order.push_back(s);
     }
     const std::vector<std::string_view> want_order = {"spr_03_depot_01", "spr_03_clock_1_1",
                                                       "spr_03_clock_1_2", "spr_03_clock_1_3"};
@@ -298,7 +302,9 @@ TEST(Depot, FramesWithTheDepotThePlatformAndALightBeingTappedAllocateNothing) {
     // The presses were felt: the light has stepped on, the clock rang.
     EXPECT_NE(r.ev()(EventRow::traffic_light, TrafficLightCell::traffic_light_state), state);
     EXPECT_EQ(r.chime(SndClockCell::snd_request), 1);
-    EXPECT_EQ(r.g().count("03_depot_1") + r.g().count("03_platform") + r.g().count("03_traffic_light"), 3);
+    EXPECT_EQ(
+        r.g().count("03_depot_1") + r.g().count("03_platform") + r.g().count("03_traffic_light"),
+        3);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using engine::feq;
 // The train room entered and drawn once. Without the locomotive the tests set scroll_speed
 // themselves; with it the locomotive drives the world.
 class Ride {
-public:
+  public:
     testing::TestGame t;
 
     explicit Ride(bool with_locomotive = false) {
@@ -37,7 +37,9 @@ public:
     double train(TrainCell c) { return ev()(EventRow::train, c); }
     void scroll(double s) { ev().set(EventRow::train, TrainCell::scroll_speed, s); }
     double state() { return ev()(EventRow::traffic_light, TrafficLightCell::traffic_light_state); }
-    void set_state(double s) { ev().set(EventRow::traffic_light, TrafficLightCell::traffic_light_state, s); }
+    void set_state(double s) {
+        ev().set(EventRow::traffic_light, TrafficLightCell::traffic_light_state, s);
+    }
     double light_x() { return ev()(EventRow::traffic_light, TrafficLightCell::traffic_light_x); }
     double sound(PlacedCell c) { return g().glb.GLB_sounds(SoundRow::snd_traffic_light, c); }
 
@@ -96,11 +98,10 @@ TEST(TrafficLight, TheHeadsZoneIsFiftyPixelsEitherSideAndEightyFiveAboveAndBelow
         bool switches;
     };
     const Case cases[] = {
-        {650, 0, 300, true},    {650, 50, 300, true},   {650, -50, 300, true},
-        {650, 51, 300, false},  {650, -51, 300, false}, {650, 0, 215, true},
-        {650, 50, 385, true},   {650, 0, 214, false},   {650, 0, 386, false},
-        {650, 0, 400, false},   {650, 0, 650, false},  // the post itself
-        {600, 0, 336, false},   {600, 0, 165, true},   // a light created higher has its zone higher
+        {650, 0, 300, true},    {650, 50, 300, true}, {650, -50, 300, true}, {650, 51, 300, false},
+        {650, -51, 300, false}, {650, 0, 215, true},  {650, 50, 385, true},  {650, 0, 214, false},
+        {650, 0, 386, false},   {650, 0, 400, false}, {650, 0, 650, false},  // the post itself
+        {600, 0, 336, false},   {600, 0, 165, true},  // a light created higher has its zone higher
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "y " << c.light_y << " dx " << c.dx << " py " << c.py);
@@ -152,7 +153,7 @@ TEST(TrafficLight, ALightAlreadyPassedStepsOnlyToBeSetBackToStopWithItsSoundAgai
         bool heard;
     };
     const Case cases[] = {
-        {100, light_stop, light_stop, true},   // the tap steps it, the passed test sets it back
+        {100, light_stop, light_stop, true},  // the tap steps it, the passed test sets it back
         {80, light_ready, light_stop, true},
         {101, light_stop, light_ready, true},  // not yet passed: the tap holds
         {80, light_stop, light_stop, false},   // untouched and at stop: nothing to say
@@ -225,8 +226,10 @@ TEST(TrafficLight, TheLocomotiveHaltsThreeHundredPixelsBeforeItUntilTwoTapsTurnI
     // Pushes on the track ahead of the locomotive, every other frame.
     int i = 0;
     auto push = [&] {
-        if (i++ % 2 == 0) r.t.press(r.train(TrainCell::loco_x) + 200, 650);
-        else r.t.release();
+        if (i++ % 2 == 0)
+            r.t.press(r.train(TrainCell::loco_x) + 200, 650);
+        else
+            r.t.release();
         r.step_heard();
     };
     auto gap = [&] { return r.light_x() - r.train(TrainCell::loco_x); };
