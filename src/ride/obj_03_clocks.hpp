@@ -8,7 +8,7 @@
 namespace pibbleton {
 
 class obj_03_clocks : public GameObject<obj_03_clocks> {
-  public:
+public:
     static constexpr std::string_view kName = "03_clocks";
 
     // Degrees per frame before the rate factor; negative turns the hands clockwise.

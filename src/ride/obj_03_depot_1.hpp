@@ -8,7 +8,7 @@
 namespace pibbleton {
 
 class obj_03_depot_1 : public GameObject<obj_03_depot_1> {
-  public:
+public:
     static constexpr std::string_view kName = "03_depot_1";
 
     static constexpr double kLayerDivisor = 3;  // moves by scroll_speed / 3 a frame
@@ -35,7 +35,7 @@ class obj_03_depot_1 : public GameObject<obj_03_depot_1> {
     double clock_x = 0;
     double clock_y = 0;
 
-  private:
+private:
     engine::SpriteId building_ = engine::kNoSprite;
     engine::SpriteId face_ = engine::kNoSprite;
     engine::SpriteId hand_ = engine::kNoSprite;

@@ -7,7 +7,7 @@
 namespace pibbleton {
 
 class obj_03_platform : public GameObject<obj_03_platform> {
-  public:
+public:
     static constexpr std::string_view kName = "03_platform";
 
     static constexpr double kLayerDivisor = 2;  // moves by scroll_speed / 2 a frame
@@ -20,7 +20,7 @@ class obj_03_platform : public GameObject<obj_03_platform> {
     void update() override;
     void draw() override;
 
-  private:
+private:
     engine::SpriteId piece_ = engine::kNoSprite;
 };
 

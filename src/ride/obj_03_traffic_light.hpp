@@ -9,7 +9,7 @@
 namespace pibbleton {
 
 class obj_03_traffic_light : public GameObject<obj_03_traffic_light> {
-  public:
+public:
     static constexpr std::string_view kName = "03_traffic_light";
 
     static constexpr double kLayerDivisor = 2;  // moves by scroll_speed / 2 a frame
@@ -27,7 +27,7 @@ class obj_03_traffic_light : public GameObject<obj_03_traffic_light> {
     void update() override;
     void draw() override;
 
-  private:
+private:
     void request_sound();
 
     engine::SpriteId post_ = engine::kNoSprite;

@@ -24,7 +24,7 @@ namespace {
 using engine::feq;
 
 class Ride {
-  public:
+public:
     testing::TestGame t;
 
     Ride() {

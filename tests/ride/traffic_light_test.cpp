@@ -21,7 +21,7 @@ using engine::feq;
 // The train room entered and drawn once. Without the locomotive the tests set scroll_speed
 // themselves; with it the locomotive drives the world.
 class Ride {
-  public:
+public:
     testing::TestGame t;
 
     explicit Ride(bool with_locomotive = false) {
