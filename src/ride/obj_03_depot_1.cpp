@@ -12,7 +12,7 @@ using engine::feq;
 using engine::fle;
 
 namespace {
-constexpr int kPiece = 0, kEndPiece = 1;  // frames of spr_03_depot_01
+constexpr int kSection = 0, kEndSection = 1;  // frames of spr_03_depot_01
 }  // namespace
 
 // Only takes its depth and looks its sprites up: the depot has no state to set up, its creator
@@ -47,22 +47,22 @@ void obj_03_depot_1::draw() {
     Game& g = game();
     auto& cv = g.canvas();
     const Table& ev = g.glb.GLB_event;
-    auto part = [&cv](engine::SpriteId s, int frame, double px, double py, double xscale,
-                      double yscale, double angle) {
+    auto put = [&cv](engine::SpriteId s, int frame, double px, double py, double xscale,
+                     double yscale, double angle) {
         cv.sprite_ext(s, frame, px, py, xscale, yscale, angle, engine::kWhite, 1);
     };
-    // The building: its pieces mirrored in turn, so that the front does not repeat too plainly.
-    for (int i = 0; i < kPieces; ++i)
-        part(building_, kPiece, x + i * kPieceStep, kY, i % 2 == 0 ? 1 : -1, 1, 0);
-    part(building_, kEndPiece, x + kPieces * kPieceStep, kY, -1, 1, 0);
+    // The building: its sections mirrored in turn, so that the front does not repeat too plainly.
+    for (int i = 0; i < kSections; ++i)
+        put(building_, kSection, x + i * kSectionStep, kY, i % 2 == 0 ? 1 : -1, 1, 0);
+    put(building_, kEndSection, x + kSections * kSectionStep, kY, -1, 1, 0);
     // The clock: face, hour hand, minute hand, cover, at the time that 03_clocks keeps.
     const double cx = x + kClockX;
-    part(face_, 0, cx, kClockFaceY, 1, 1, 0);
+    put(face_, 0, cx, kClockFaceY, 1, 1, 0);
     const double hour = ev(EventRow::clock, ClockCell::clock_hour_angle);
     const double minute = ev(EventRow::clock, ClockCell::clock_minute_angle);
-    part(hand_, 0, cx, kHandsY, kHourScale, kHourScale, hour);
-    part(hand_, 0, cx, kHandsY, kMinuteScale, kMinuteScale, minute);
-    part(cover_, 0, cx, kClockFaceY, 1, 1, 0);
+    put(hand_, 0, cx, kHandsY, kHourScale, kHourScale, hour);
+    put(hand_, 0, cx, kHandsY, kMinuteScale, kMinuteScale, minute);
+    put(cover_, 0, cx, kClockFaceY, 1, 1, 0);
 }
 
 }  // namespace pibbleton

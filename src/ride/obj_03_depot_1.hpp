@@ -11,14 +11,14 @@ class obj_03_depot_1 : public GameObject<obj_03_depot_1> {
 public:
     static constexpr std::string_view kName = "03_depot_1";
 
-    static constexpr double kLayerDivisor = 3;  // moves by scroll_speed / 3 a frame
-    static constexpr double kY = 630;           // the building pieces stand on this line
-    static constexpr double kPieceStep = 133;   // one building piece after the other
-    static constexpr int kPieces = 11;          // then the end piece
-    static constexpr double kClockX = 865;      // the clock, right of x
-    static constexpr double kClockFaceY = 65;   // top of the face and its cover
-    static constexpr double kClockTapY = 185;   // the middle of the face
-    static constexpr double kHandsY = 183;      // where the hands turn
+    static constexpr double kLayerDivisor = 3;   // moves by scroll_speed / 3 a frame
+    static constexpr double kY = 630;            // the building sections stand on this line
+    static constexpr double kSectionStep = 133;  // one building section after the other
+    static constexpr int kSections = 11;         // then the end section
+    static constexpr double kClockX = 865;       // the clock, right of x
+    static constexpr double kClockFaceY = 65;    // top of the face and its cover
+    static constexpr double kClockTapY = 185;    // the middle of the face
+    static constexpr double kHandsY = 183;       // where the hands turn
     static constexpr double kHourScale = 0.6;
     static constexpr double kMinuteScale = 0.9;
     static constexpr double kTapHalf = 50;  // the clock answers a press this far from its middle

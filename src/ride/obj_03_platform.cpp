@@ -7,13 +7,13 @@
 namespace pibbleton {
 
 namespace {
-constexpr int kPiece = 0, kEndPiece = 1;  // frames of spr_03_platform
+constexpr int kSection = 0, kEndSection = 1;  // frames of spr_03_platform
 }  // namespace
 
 // Only takes its depth and looks its sprite up; its creator gives it x.
 void obj_03_platform::create() {
     depth = depth_platform;
-    piece_ = game().assets().sprite("spr_03_platform");
+    section_ = game().assets().sprite("spr_03_platform");
 }
 
 void obj_03_platform::update() {
@@ -24,9 +24,10 @@ void obj_03_platform::update() {
 
 void obj_03_platform::draw() {
     auto& cv = game().canvas();
-    for (int i = 0; i < kPieces; ++i)
-        cv.sprite_ext(piece_, kPiece, x + i * kPieceStep, kY, 1, 1, 0, engine::kWhite, 1);
-    cv.sprite_ext(piece_, kEndPiece, x + kPieces * kPieceStep, kY, 1, 1, 0, engine::kWhite, 1);
+    for (int i = 0; i < kSections; ++i)
+        cv.sprite_ext(section_, kSection, x + i * kSectionStep, kY, 1, 1, 0, engine::kWhite, 1);
+    cv.sprite_ext(section_, kEndSection, x + kSections * kSectionStep, kY, 1, 1, 0, engine::kWhite,
+                  1);
 }
 
 }  // namespace pibbleton

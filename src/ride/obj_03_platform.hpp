@@ -11,9 +11,9 @@ public:
     static constexpr std::string_view kName = "03_platform";
 
     static constexpr double kLayerDivisor = 2;  // moves by scroll_speed / 2 a frame
-    static constexpr double kY = 720;           // the pieces stand on the bottom of the room
-    static constexpr double kPieceStep = 133;
-    static constexpr int kPieces = 16;  // then the end piece
+    static constexpr double kY = 720;           // the sections stand on the bottom of the room
+    static constexpr double kSectionStep = 133;
+    static constexpr int kSections = 16;  // then the end section
     static constexpr double kGoneX = -2200;
 
     void create() override;
@@ -21,7 +21,7 @@ public:
     void draw() override;
 
 private:
-    engine::SpriteId piece_ = engine::kNoSprite;
+    engine::SpriteId section_ = engine::kNoSprite;
 };
 
 }  // namespace pibbleton

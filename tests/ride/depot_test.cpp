@@ -180,7 +180,7 @@ TEST(Clocks, HandsTurnClockwiseFromTheVisitsStartAndStartAgainAfterAWholeTurn) {
 
 // --- Drawing ---------------------------------------------------------------------------------
 
-TEST(Depot, TheBuildingIsDrawnOfMirroredPiecesWithTheClockAtTheSharedTime) {
+TEST(Depot, TheBuildingIsDrawnOfMirroredSectionsWithTheClockAtTheSharedTime) {
     Ride r;
     auto* depot = r.g().create<obj_03_depot_1>(0, 630);
     r.scroll(30);
@@ -190,15 +190,15 @@ TEST(Depot, TheBuildingIsDrawnOfMirroredPiecesWithTheClockAtTheSharedTime) {
     const double x = depot->x;
     ASSERT_TRUE(feq(x, -10));
 
-    const auto pieces = r.drawn("spr_03_depot_01");
-    ASSERT_EQ(pieces.size(), 12u);
+    const auto sections = r.drawn("spr_03_depot_01");
+    ASSERT_EQ(sections.size(), 12u);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        const auto& p = pieces[static_cast<std::size_t>(i)];
+        const auto& p = sections[static_cast<std::size_t>(i)];
         EXPECT_TRUE(feq(p.x, x + 133 * i));
         EXPECT_EQ(p.y, 630);
         EXPECT_EQ(p.frame, i < 11 ? 0 : 1);
-        EXPECT_EQ(p.xscale, i < 11 && i % 2 == 0 ? 1 : -1);  // the end piece mirrored
+        EXPECT_EQ(p.xscale, i < 11 && i % 2 == 0 ? 1 : -1);  // the end section mirrored
         EXPECT_EQ(p.yscale, 1);
     }
 
@@ -243,7 +243,7 @@ TEST(Depot, TheBuildingIsDrawnOfMirroredPiecesWithTheClockAtTheSharedTime) {
     EXPECT_EQ(order, want_order);
 }
 
-TEST(Depot, ThePlatformIsSixteenPiecesAndItsEndBehindTheTrain) {
+TEST(Depot, ThePlatformIsSixteenSectionsAndItsEndBehindTheTrain) {
     Ride r;
     auto* platform = r.g().create<obj_03_platform>(0, 720);
     auto* depot = r.g().create<obj_03_depot_1>(0, 630);
@@ -251,11 +251,11 @@ TEST(Depot, ThePlatformIsSixteenPiecesAndItsEndBehindTheTrain) {
     r.t.step();
     const double x = platform->x;
     ASSERT_TRUE(feq(x, -15));
-    const auto pieces = r.drawn("spr_03_platform");
-    ASSERT_EQ(pieces.size(), 17u);
+    const auto sections = r.drawn("spr_03_platform");
+    ASSERT_EQ(sections.size(), 17u);
     for (int i = 0; i < 17; ++i) {
         SCOPED_TRACE(i);
-        const auto& p = pieces[static_cast<std::size_t>(i)];
+        const auto& p = sections[static_cast<std::size_t>(i)];
         EXPECT_TRUE(feq(p.x, x + 133 * i));
         EXPECT_EQ(p.y, 720);
         EXPECT_EQ(p.frame, i < 16 ? 0 : 1);
