@@ -64,6 +64,15 @@ public:
     const TempDir& dir() const { return dir_; }
 
     void start() { game_->start(); }
+
+    // An empty track: the route schedule and everything it has placed so far (the start depot
+    // and its platform at a visit's start) go, so that a test places its own stops.
+    void without_route() {
+        for (const char* name : {"03_mngr_objects", "03_depot_1", "03_platform", "03_traffic_light",
+                                 "03_station", "03_station_collision", "03_bigstation1_bg",
+                                 "03_bigstation1_gr"})
+            while (engine::Instance* i = game_->first_named(name)) game_->destroy(i);
+    }
     // Runs n frames; false if the game ended on the way.
     bool step(int n = 1) {
         for (int i = 0; i < n; ++i)

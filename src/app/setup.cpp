@@ -1,5 +1,3 @@
-#include "app/setup.hpp"
-
 #include "app/obj_00_butterfly.hpp"
 #include "app/obj_00_drift.hpp"
 #include "app/obj_00_just_parents.hpp"
@@ -10,20 +8,25 @@
 #include "app/obj_global_advert.hpp"
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
-#include "ride/obj_03_bigstation1.hpp"
-#include "ride/obj_03_delta.hpp"
-#include "ride/obj_03_mngr_event.hpp"
+#include "app/setup.hpp"
 #include "passengers/passenger.hpp"
+#include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_clocks.hpp"
+#include "ride/obj_03_delta.hpp"
+#include "ride/obj_03_depot_1.hpp"
+#include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
-#include "ride/obj_03_wagon_bwall.hpp"
+#include "ride/obj_03_platform.hpp"
 #include "ride/obj_03_smoke.hpp"
 #include "ride/obj_03_smoke_wls.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_steam.hpp"
+#include "ride/obj_03_traffic_light.hpp"
+#include "ride/obj_03_wagon_bwall.hpp"
 #include "sound/obj_00_sounds.hpp"
 #include "sound/obj_03_sounds.hpp"
 
@@ -42,24 +45,31 @@ void register_objects(Game& game) {
     game.register_object<obj_00_mngr_menu>();
     game.register_object<obj_00_just_parents>();
     game.register_object<obj_00_sounds>();
+    // The train room's placed instances.
     game.register_object<obj_03_delta>();
     game.register_object<obj_03_mngr_event>();
+    game.register_object<obj_03_clocks>();
+    game.register_object<obj_03_sounds>();
+    game.register_object<obj_03_mngr_train>();
     game.register_object<obj_03_mngr_wagon>();
     game.register_object<obj_03_wagon_bwall>();
-    game.register_object<obj_03_mngr_menu>();
     game.register_object<obj_03_mngr_objects>();
-    register_passengers(game);
-    game.register_object<obj_03_mngr_train>();
+    game.register_object<obj_03_mngr_menu>();
     game.register_object<obj_03_mngr_stats>();
-    game.register_object<obj_03_sounds>();
     // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
+    game.register_object<obj_03_smoke>();
+    game.register_object<obj_03_steam>();
+    game.register_object<obj_03_smoke_wls>();
+    // Made by the route schedule by path distance, never placed: the start depot with its
+    // platform, the traffic lights, the stations and the passengers waiting on them.
+    game.register_object<obj_03_depot_1>();
+    game.register_object<obj_03_platform>();
+    game.register_object<obj_03_traffic_light>();
     game.register_object<obj_03_station>();
     game.register_object<obj_03_station_collision>();
     game.register_object<obj_03_bigstation1_bg>();
     game.register_object<obj_03_bigstation1_gr>();
-    game.register_object<obj_03_smoke>();
-    game.register_object<obj_03_steam>();
-    game.register_object<obj_03_smoke_wls>();
+    register_passengers(game);
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -83,11 +93,13 @@ void add_rooms(Game& game, bool debug_overlay) {
                    }});
     engine::RoomDef train{"room_train",
                    // The state table and the rate factor come before everything that reads them,
-                   // then the sound table with its emitters.
+                   // then the clocks' time, kept from the first frame of the visit on, then the
+                   // sound table with its emitters.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
+                    {"03_clocks", 0, 0},
                     {"03_sounds", 0, 0},
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_wagon", 0, 0},

@@ -3,6 +3,14 @@
 // loses the tap arbiter to a smaller one).
 namespace pibbleton {
 
+// The start depot's building and its clock, on the far ground layer behind everything on the
+// track.
+inline constexpr double depth_depot = 900;
+// The depot's platform, on the ground in front of the building and behind the train.
+inline constexpr double depth_platform = 800;
+// The traffic light beside the track: in front of the depot and its platform, behind the
+// wagons and the locomotive, which never run past it while it stops them.
+inline constexpr double depth_traffic_light = 600;
 // The big station's building, which scrolls with the far layer: behind its own platform.
 inline constexpr double depth_big_station = 620;
 // The big station's platform, on the ground under the waiting animals.

@@ -21,6 +21,7 @@ struct Ride {
         t.start();
         t.game().room_goto("room_train");
         t.step();
+        t.without_route();
         t.step();  // past the room's first drawn frame, which preloads sheets at the origin
         set(TrainCell::train_coupled, 1);
         set(TrainCell::scroll_anchor_target, anchor_cruise);

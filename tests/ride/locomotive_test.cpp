@@ -28,7 +28,7 @@ struct Ride {
         t.game().room_goto("room_train");
         t.step();
         // The locomotive on an empty track: no route schedule placing stops ahead of it.
-        t.game().destroy(t.game().first<obj_03_mngr_objects>());
+        t.without_route();
         t.step();  // one drawn frame: the body height the tap zones hang on
     }
     Table& ev() { return t.game().glb.GLB_event; }

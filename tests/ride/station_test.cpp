@@ -31,6 +31,7 @@ struct Ride {
         t.start();
         t.game().room_goto("room_train");
         t.step();
+        t.without_route();
         t.step();  // past the room's first drawn frame, which preloads sheets at the origin
         set(TrainCell::train_coupled, 1);
         set(TrainCell::scroll_anchor_target, anchor_cruise);
@@ -279,6 +280,8 @@ TEST(SmallStation, EachLookIsDrawnPieceByPieceWithTheSharedClockHands) {
         SCOPED_TRACE(c.style);
         Ride r;
         r.hold_world();
+        // The hands stand still: without the clocks that turn them every frame.
+        r.t.game().destroy(r.t.game().first_named("03_clocks"));
         r.ev().set(EventRow::clock, ClockCell::clock_minute_angle, -90);
         r.ev().set(EventRow::clock, ClockCell::clock_hour_angle, -200);
         const double x = 100;

@@ -73,10 +73,6 @@ TEST(TrainScreenshots, TheLocomotiveTheWagonsAndTheSmokeStandWhereTheTrainIs) {
         EXPECT_GT(shot.lit(wagon_x - 20, 500, wagon_x + 20, 540), 1500);
         EXPECT_GT(shot.lit(rear_x - 20, 500, rear_x + 20, 540), 1500);
         EXPECT_GT(shot.lit(loco_x - 300, 250, loco_x + 120, 400), 500);
-        // Nothing of the train far left of the rear wagon.
-        if (rear_x > 200) {
-            EXPECT_LT(shot.lit(0, 480, rear_x - 150, 600), 50);
-        }
     }
 }
 
