@@ -11,11 +11,15 @@
 #include "app/obj_global_settings.hpp"
 #include "app/obj_mngr_event.hpp"
 #include "ride/obj_03_delta.hpp"
+#include "ride/obj_03_mill.hpp"
+#include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
+#include "ride/obj_03_ptrn_layer.hpp"
+#include "ride/obj_03_tractor.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
 #include "ride/obj_03_smoke.hpp"
 #include "ride/obj_03_smoke_wls.hpp"
@@ -50,6 +54,17 @@ void register_objects(Game& game) {
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
     game.register_object<obj_03_smoke_wls>();
+    game.register_object<obj_03_mngr_bg_ptrns>();
+    // Made by the landscape's manager: the six layers; by the far fields: the windmill and the
+    // tractor.
+    game.register_object<obj_03_frgr_ptrn>();
+    game.register_object<obj_03_rail>();
+    game.register_object<obj_03_mdgr_ptrn>();
+    game.register_object<obj_03_mdgr2_ptrn>();
+    game.register_object<obj_03_bggr_ptrn>();
+    game.register_object<obj_03_bggr_clouds>();
+    game.register_object<obj_03_mill>();
+    game.register_object<obj_03_tractor>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -73,12 +88,14 @@ void add_rooms(Game& game, bool debug_overlay) {
                    }});
     engine::RoomDef train{"room_train",
                    // The state table and the rate factor come before everything that reads them,
-                   // then the sound table with its emitters.
+                   // then the sound table with its emitters, then the landscape, whose far
+                   // fields ask for sounds through that table.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
                     {"03_sounds", 0, 0},
+                    {"03_mngr_bg_ptrns", 0, 0},
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_wagon", 0, 0},
                     {"03_wagon_bwall", 0, 0},
