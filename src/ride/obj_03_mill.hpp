@@ -7,11 +7,11 @@
 namespace pibbleton {
 
 class obj_03_mill : public GameObject<obj_03_mill> {
-public:
+  public:
     static constexpr std::string_view kName = "03_mill";
 
-    static constexpr double kTurn = 0.1;      // degrees a frame
-    static constexpr double kRotorY = -104;   // the rotor's hub above the body's origin
+    static constexpr double kTurn = 0.1;       // degrees a frame
+    static constexpr double kRotorY = -104;    // the rotor's hub above the body's origin
     static constexpr double kLeftEdge = -200;  // destroyed below this x
 
     void create() override;
@@ -25,7 +25,7 @@ public:
     double mill_vint_angle = 0;
     double mill_vint_speed = kTurn;
 
-private:
+  private:
     engine::SpriteId body_ = engine::kNoSprite;
     engine::SpriteId rotor_ = engine::kNoSprite;
 };

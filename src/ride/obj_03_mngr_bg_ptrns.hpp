@@ -6,7 +6,7 @@
 namespace pibbleton {
 
 class obj_03_mngr_bg_ptrns : public GameObject<obj_03_mngr_bg_ptrns> {
-public:
+  public:
     static constexpr std::string_view kName = "03_mngr_bg_ptrns";
 
     void create() override;

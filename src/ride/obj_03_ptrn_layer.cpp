@@ -58,7 +58,8 @@ std::string_view queue_text(const LandscapeLayer::Queue& q, char (&buf)[64]) {
     if (q.freed()) return "freed";
     int n = 0;
     for (std::size_t k = 0; k < q.size(); ++k)
-        n += std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), k ? " %g" : "%g", q[k]);
+        n += std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), k ? " %g" : "%g",
+                           q[k]);
     return std::string_view(buf, static_cast<std::size_t>(n));
 }
 }  // namespace
@@ -75,29 +76,30 @@ void LandscapeLayer::create() {
 }
 
 int LandscapeLayer::entries() const {
-    if (kind().entries == LayerEntries::tiles) return static_cast<int>(engine::round_even(rail_ptrn));
+    if (kind().entries == LayerEntries::tiles)
+        return static_cast<int>(engine::round_even(rail_ptrn));
     return static_cast<int>(ptrn_sprates.size());
 }
 
 void LandscapeLayer::append() {
     const LayerKind& k = kind();
     switch (k.entries) {
-    case LayerEntries::random_mirrored: {
-        auto& rnd = game().random();
-        const int frame = rnd.irandom_range(0, k.frames - 1);
-        const double flag = rnd.choose({-1.0, 1.0});
-        if (ptrn_sprates.push_back(frame)) ptrn_sprates_xscale.push_back(flag);
-        break;
-    }
-    case LayerEntries::sequence:
-        if (ptrn_sprates.push_back(last_pattern)) {
-            last_pattern += 1;
-            if (fle(k.frames, last_pattern)) last_pattern = 0;
+        case LayerEntries::random_mirrored: {
+            auto& rnd = game().random();
+            const int frame = rnd.irandom_range(0, k.frames - 1);
+            const double flag = rnd.choose({-1.0, 1.0});
+            if (ptrn_sprates.push_back(frame)) ptrn_sprates_xscale.push_back(flag);
+            break;
         }
-        break;
-    case LayerEntries::tiles:
-        rail_ptrn += 1;
-        break;
+        case LayerEntries::sequence:
+            if (ptrn_sprates.push_back(last_pattern)) {
+                last_pattern += 1;
+                if (fle(k.frames, last_pattern)) last_pattern = 0;
+            }
+            break;
+        case LayerEntries::tiles:
+            rail_ptrn += 1;
+            break;
     }
 }
 
@@ -192,17 +194,17 @@ void LandscapeLayer::members(engine::MemberSink& m) const {
     const LayerKind& k = kind();
     char buf[64];
     switch (k.entries) {
-    case LayerEntries::random_mirrored:
-        m(k.queue, queue_text(ptrn_sprates, buf));
-        m(k.mirror_queue, queue_text(ptrn_sprates_xscale, buf));
-        break;
-    case LayerEntries::sequence:
-        m(k.queue, queue_text(ptrn_sprates, buf));
-        m("last_pattern", last_pattern);
-        break;
-    case LayerEntries::tiles:
-        m("rail_ptrn", rail_ptrn);
-        break;
+        case LayerEntries::random_mirrored:
+            m(k.queue, queue_text(ptrn_sprates, buf));
+            m(k.mirror_queue, queue_text(ptrn_sprates_xscale, buf));
+            break;
+        case LayerEntries::sequence:
+            m(k.queue, queue_text(ptrn_sprates, buf));
+            m("last_pattern", last_pattern);
+            break;
+        case LayerEntries::tiles:
+            m("rail_ptrn", rail_ptrn);
+            break;
     }
 }
 

@@ -38,7 +38,7 @@ struct LayerKind {
     double top_up_at;
     double recycle_at;
     LayerEntries entries;
-    int frames;  // the sheet's pattern frames
+    int frames;                     // the sheet's pattern frames
     std::string_view queue;         // the game's names of the frame queue and the mirror queue,
     std::string_view mirror_queue;  // empty where the layer has none
     double depth;
@@ -77,7 +77,7 @@ inline constexpr int kFarmPattern = 5;
 
 // The behaviour of the family; obj_03_ptrn_layer below gives each kind its name and numbers.
 class LandscapeLayer : public engine::Instance {
-public:
+  public:
     static constexpr std::size_t kMostEntries = 4;
     using Queue = PatternQueue<kMostEntries>;
 
@@ -98,10 +98,10 @@ public:
     double last_pattern = 0;    // far fields: the next pattern to append, 0..12
     double rail_ptrn = 0;       // rail: the tiles drawn, 3 or 4
 
-protected:
+  protected:
     Game& game() const { return static_cast<Game&>(engine()); }
 
-private:
+  private:
     bool mirrored() const { return kind().entries == LayerEntries::random_mirrored; }
     void append();
     void recycle();
@@ -113,7 +113,7 @@ private:
 
 template <LayerKindId K>
 class obj_03_ptrn_layer final : public engine::Object<obj_03_ptrn_layer<K>, LandscapeLayer> {
-public:
+  public:
     static constexpr std::string_view kName = kLayerKinds[K].name;
     static_assert(kLayerKinds[K].most_entries <= static_cast<int>(LandscapeLayer::kMostEntries));
     const LayerKind& kind() const override { return kLayerKinds[K]; }

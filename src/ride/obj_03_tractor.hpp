@@ -10,7 +10,7 @@
 namespace pibbleton {
 
 class obj_03_tractor : public GameObject<obj_03_tractor> {
-public:
+  public:
     static constexpr std::string_view kName = "03_tractor";
 
     static constexpr double kAnimationRate = 0.4;  // animation frames a frame

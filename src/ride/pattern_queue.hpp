@@ -10,7 +10,7 @@ namespace pibbleton {
 
 template <std::size_t Capacity>
 class PatternQueue {
-public:
+  public:
     static constexpr std::size_t kCapacity = Capacity;
 
     // Empty and in use again, as a layer's create builds it.
@@ -40,7 +40,7 @@ public:
     }
     bool freed() const { return freed_; }
 
-private:
+  private:
     std::array<double, Capacity> items_{};
     std::size_t size_ = 0;
     bool freed_ = false;

@@ -34,7 +34,7 @@ LandscapeLayer* layer(Game& g, LayerKindId k) {
 
 // The train room entered, without the locomotive.
 class World {
-public:
+  public:
     testing::TestGame t;
     explicit World(std::uint64_t seed = 7) : t({.seed = seed}) {
         t.start();
@@ -82,7 +82,8 @@ void check_layers(World& w, long frame) {
         SCOPED_TRACE(std::string(kind.name) + " in frame " + std::to_string(frame));
         LandscapeLayer& l = w.at(k);
         int drawn = 0;
-        ASSERT_TRUE(covers_width(w.t, w.g().assets().sprite(kind.sprite), kind.y, drawn)) << "x " << l.x;
+        ASSERT_TRUE(covers_width(w.t, w.g().assets().sprite(kind.sprite), kind.y, drawn))
+            << "x " << l.x;
         ASSERT_EQ(drawn, l.entries());
         ASSERT_GE(l.entries(), kind.most_entries - 1);
         ASSERT_LE(l.entries(), kind.most_entries);
@@ -152,6 +153,55 @@ TEST(Landscape, EachLayerTheWindmillAndTheTractorMoveByTheScrollOverTheirDivisor
         }
         EXPECT_NEAR(mill - w.g().first<obj_03_mill>()->x, speed / 24, 1e-9);
         EXPECT_NEAR(tractor - w.g().first<obj_03_tractor>()->x, speed / 24, 1e-9);
+    }
+}
+
+// What a layer appended in a frame: the new tail of its queues, seen as the queue grew.
+struct Appended {
+    double frame, flag;
+};
+
+TEST(Landscape, TheFarFieldsFollowTheirSequenceAndTheOtherLayersPickEveryFrameAndMirror) {
+    World w;
+    LandscapeLayer& far = w.at(layer_far_fields);
+    ASSERT_EQ(far.ptrn_sprates.size(), 2u);
+    EXPECT_EQ(far.ptrn_sprates[0], 0);
+    EXPECT_EQ(far.ptrn_sprates[1], 1);
+    EXPECT_EQ(far.last_pattern, 2);
+
+    std::vector<Appended> appended[6];
+    std::size_t size_before[6];
+    for (LayerKindId k : kAllLayers) size_before[k] = w.at(k).ptrn_sprates.size();
+    // 14 far-field patterns go by: 2 to 12, then 0 again, at 1000 px each.
+    while (appended[layer_far_fields].size() < 14) {
+        w.step(16);
+        for (LayerKindId k : kAllLayers) {
+            const LandscapeLayer& l = w.at(k);
+            const std::size_t n = l.ptrn_sprates.size();
+            if (n > size_before[k]) {
+                const double flag =
+                    l.ptrn_sprates_xscale.empty() ? 1 : l.ptrn_sprates_xscale[n - 1];
+                appended[k].push_back({l.ptrn_sprates[n - 1], flag});
+            }
+            size_before[k] = n;
+        }
+    }
+    std::vector<double> sequence;
+    for (const Appended& a : appended[layer_far_fields]) sequence.push_back(a.frame);
+    EXPECT_EQ(sequence, (std::vector<double>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2}));
+    EXPECT_EQ(far.last_pattern, 3);
+
+    // The near layers have appended hundreds of patterns by now: every frame of their sheets
+    // and both mirror flags came up.
+    for (LayerKindId k : {layer_middle_ground, layer_foreground}) {
+        SCOPED_TRACE(kLayerKinds[k].name);
+        std::set<double> frames, flags;
+        for (const Appended& a : appended[k]) {
+            frames.insert(a.frame);
+            flags.insert(a.flag);
+        }
+        EXPECT_EQ(static_cast<int>(frames.size()), kLayerKinds[k].frames);
+        EXPECT_EQ(flags, (std::set<double>{-1, 1}));
     }
 }
 
