@@ -91,7 +91,9 @@ void check_layers(World& w, long frame) {
         ASSERT_EQ(static_cast<int>(l.ptrn_sprates.size()), l.entries());
         for (std::size_t i = 0; i < l.ptrn_sprates.size(); ++i) {
             const double f = l.ptrn_sprates[i];
-            ASSERT_TRUE(f >= 0 && f < kind.frames && f == std::floor(f)) << f;
+            ASSERT_TRUE(engine::fge(f, 0) && engine::flt(f, kind.frames) &&
+                        engine::feq(f, std::floor(f)))
+                << f;
         }
         if (kind.entries == LayerEntries::random_mirrored) {
             ASSERT_EQ(l.ptrn_sprates_xscale.size(), l.ptrn_sprates.size());
@@ -148,7 +150,7 @@ TEST(Landscape, EachLayerTheWindmillAndTheTractorMoveByTheScrollOverTheirDivisor
             SCOPED_TRACE(kLayerKinds[k].name);
             double moved = before[k] - w.at(k).x;
             // A recycled head moves the strip's x on by one pattern.
-            if (moved < 0) moved += kLayerKinds[k].width;
+            if (engine::flt(moved, 0)) moved += kLayerKinds[k].width;
             EXPECT_NEAR(moved, speed / kLayerKinds[k].divisor, 1e-9);
         }
         EXPECT_NEAR(mill - w.g().first<obj_03_mill>()->x, speed / 24, 1e-9);
@@ -203,6 +205,157 @@ TEST(Landscape, TheFarFieldsFollowTheirSequenceAndTheOtherLayersPickEveryFrameAn
         EXPECT_EQ(static_cast<int>(frames.size()), kLayerKinds[k].frames);
         EXPECT_EQ(flags, (std::set<double>{-1, 1}));
     }
+}
+
+// Where a far-field pattern is drawn now, or nothing if it is not in the queue.
+std::vector<double> pattern_positions(const LandscapeLayer& far, int pattern) {
+    std::vector<double> px;
+    for (std::size_t i = 0; i < far.ptrn_sprates.size(); ++i)
+        if (far.ptrn_sprates[i] == pattern) px.push_back(far.x + static_cast<double>(i) * 1000);
+    return px;
+}
+
+TEST(Landscape, PatternFivePlantsOneWindmillAndOneTractorAndRunsTheTractorsLoop) {
+    World w;
+    LandscapeLayer& far = w.at(layer_far_fields);
+    while (far.ptrn_sprates.size() < 3 || far.ptrn_sprates[2] != kFarmPattern) {
+        ASSERT_FALSE(w.g().exists<obj_03_mill>());
+        ASSERT_FALSE(w.g().exists<obj_03_tractor>());
+        w.step(16);
+    }
+    // Planted in the frame the pattern is appended, right of the view, on the pattern.
+    const double px = far.x + 2000;
+    ASSERT_GT(px, 1500);
+    ASSERT_EQ(w.g().count<obj_03_mill>(), 1);
+    ASSERT_EQ(w.g().count<obj_03_tractor>(), 1);
+    const obj_03_mill& mill = *w.g().first<obj_03_mill>();
+    const obj_03_tractor& tractor = *w.g().first<obj_03_tractor>();
+    EXPECT_EQ(mill.x, px + 378);
+    EXPECT_EQ(mill.y, 440);
+    EXPECT_EQ(tractor.x, px + 30);
+    EXPECT_EQ(tractor.y, 529);
+    const double angle0 = mill.mill_vint_angle;
+    EXPECT_TRUE(angle0 == 0 || angle0 == 45 || angle0 == 65 || angle0 == 120 || angle0 == 245);
+
+    // The director's part, played here: a requested loop starts playing 10 frames later.
+    constexpr SoundRow row = SoundRow::snd_tractor;
+    Table& s = w.sounds();
+    int requests = 0, followed = 0, fading = 0, requested_for = 0;
+    for (int f = 1; w.g().exists<obj_03_mill>() || w.g().exists<obj_03_tractor>(); ++f) {
+        ASSERT_LT(f, 4000);
+        const double state = s(row, SndTractorCell::snd_state);
+        const double before_x = s(row, SndTractorCell::snd_x);
+        const double before_target = s(row, SndTractorCell::snd_target);
+        w.step(16);
+        ASSERT_LE(w.g().count<obj_03_mill>(), 1);
+        ASSERT_LE(w.g().count<obj_03_tractor>(), 1);
+        if (const obj_03_mill* m = w.g().first<obj_03_mill>()) {
+            EXPECT_TRUE(engine::fge(m->x, -200)) << m->x;
+            EXPECT_NEAR(m->mill_vint_angle, angle0 - 0.1 * f, 1e-6);
+        }
+        if (const obj_03_tractor* t = w.g().first<obj_03_tractor>()) {
+            EXPECT_TRUE(engine::fge(t->x, -400)) << t->x;
+        }
+        const std::vector<double> at = pattern_positions(far, kFarmPattern);
+        const bool in_view = at.size() == 1 && engine::fgt(at[0], 0) && engine::flt(at[0], 1280);
+        const bool passed = at.size() == 1 && engine::flt(at[0] + 350, 0);
+        const double now_state = s(row, SndTractorCell::snd_state);
+        const double now_x = s(row, SndTractorCell::snd_x);
+        const double now_target = s(row, SndTractorCell::snd_target);
+        if (in_view && state == 0) {
+            ++requests;
+            EXPECT_EQ(now_state, 1);
+            EXPECT_EQ(now_x, at[0] + 30);
+        } else if (in_view && state == 2) {
+            ++followed;
+            EXPECT_EQ(now_x, at[0] + 30);
+        } else if (passed) {
+            ++fading;
+            EXPECT_EQ(now_target, 0);
+            EXPECT_EQ(now_x, at[0] + 30);
+        } else {
+            EXPECT_EQ(now_state, state);
+            EXPECT_EQ(now_x, before_x);
+            EXPECT_EQ(now_target, before_target);
+        }
+        if (now_state == 1 && ++requested_for == 10) s.set(row, SndTractorCell::snd_state, 2);
+    }
+    EXPECT_EQ(requests, 1);
+    EXPECT_GT(followed, 1000);
+    EXPECT_GT(fading, 10);
+}
+
+TEST(Landscape, TheFarFieldsAskForTheirPatternsSoundsByChanceWhileInReachAndTheRowIsFree) {
+    struct Row {
+        SoundRow row;
+        int pattern, other_pattern;
+        double lo, hi, x_offset;
+    };
+    const Row rows[] = {
+        {SoundRow::snd_scenery_p1, 1, -1, -250, 1163, 180},
+        {SoundRow::snd_scenery_p3, 3, -1, -470, 1560, 0},
+        {SoundRow::snd_scenery_p6, 6, -1, -45, 1235, 45},
+        {SoundRow::snd_scenery_p8, 8, -1, -475, 1520, 0},
+        {SoundRow::snd_scenery_p9, 9, 11, -460, 1655, 0},
+        {SoundRow::snd_scenery_p10, 10, -1, -490, 1770, 0},
+        {SoundRow::snd_scenery_p12, 12, -1, -260, 1360, 0},
+    };
+    World w(3);
+    LandscapeLayer& far = w.at(layer_far_fields);
+    Table& s = w.sounds();
+    int asked[7] = {}, busy_frames[7] = {};
+    int standing_requests = 0, standing_from = -1;
+    auto in_reach = [](double px, const Row& c) {
+        return engine::fgt(px, c.lo) && engine::flt(px, c.hi);
+    };
+    // The director's part, played here: a request is answered 30 frames after it was made.
+    for (int f = 0; f < 100000; ++f) {
+        // Once, with pattern 12 in reach, the train stands for 3000 frames.
+        if (standing_from < 0 && f >= 50000) {
+            const auto at = pattern_positions(far, 12);
+            if (!at.empty() && in_reach(at[0], rows[6])) standing_from = f;
+        }
+        const bool standing = standing_from >= 0 && f < standing_from + 3000;
+        const double x_before = far.x;
+        double held_x[7];
+        for (int r = 0; r < 7; ++r) held_x[r] = s.get(static_cast<int>(rows[r].row), 4);
+        w.step(standing ? 0 : 16);
+        if (standing) {
+            ASSERT_EQ(far.x, x_before);
+        }
+        for (int r = 0; r < 7; ++r) {
+            const Row& c = rows[r];
+            const int row = static_cast<int>(c.row);
+            if (s.get(row, 0) != 1) continue;
+            if (busy_frames[r] > 0) {
+                // A busy row is not asked again: its position stays.
+                EXPECT_EQ(s.get(row, 4), held_x[r]);
+                if (++busy_frames[r] > 30) {
+                    s.set(row, 0, 0);
+                    busy_frames[r] = 0;
+                }
+                continue;
+            }
+            // Asked in this frame: by the first pattern in queue order that is in reach.
+            busy_frames[r] = 1;
+            ++asked[r];
+            if (standing && c.row == SoundRow::snd_scenery_p12) ++standing_requests;
+            double expected = 0;
+            bool found = false;
+            for (std::size_t i = 0; i < far.ptrn_sprates.size() && !found; ++i) {
+                const double p = far.ptrn_sprates[i], px = far.x + static_cast<double>(i) * 1000;
+                if ((p == c.pattern || p == c.other_pattern) && in_reach(px, c)) {
+                    expected = px + c.x_offset;
+                    found = true;
+                }
+            }
+            ASSERT_TRUE(found) << "row " << row << " asked for in frame " << f;
+            EXPECT_EQ(s.get(row, 4), expected) << "row " << row;
+        }
+    }
+    for (int r = 0; r < 7; ++r) EXPECT_GT(asked[r], 0) << "row " << static_cast<int>(rows[r].row);
+    EXPECT_GE(standing_from, 0);
+    EXPECT_GT(standing_requests, 0);
 }
 
 }  // namespace
