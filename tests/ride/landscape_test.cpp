@@ -358,5 +358,61 @@ TEST(Landscape, TheFarFieldsAskForTheirPatternsSoundsByChanceWhileInReachAndTheR
     EXPECT_GT(standing_requests, 0);
 }
 
+// Placed last in the train room: in the frame of the leave, after the way out has run, it notes
+// what became of the layers' queues.
+class obj_test_queue_probe : public GameObject<obj_test_queue_probe> {
+  public:
+    static constexpr std::string_view kName = "test_queue_probe";
+    static inline std::vector<std::string>* log = nullptr;
+    void end_update() override {
+        Game& g = game();
+        if (g.glb.GLB_event.built()) return;
+        for (LayerKindId k : kAllLayers) {
+            const LandscapeLayer* l = layer(g, k);
+            std::string line(kLayerKinds[k].name);
+            line += l->ptrn_sprates.freed() ? " freed" : " kept";
+            line += l->ptrn_sprates_xscale.freed() ? " freed" : " kept";
+            line += " " + std::to_string(l->entries());
+            log->push_back(line);
+        }
+    }
+    void draw() override {}
+};
+
+TEST(Landscape, LeavingTheRoomFreesThePatternQueuesAndANewVisitBuildsThemAgain) {
+    std::vector<std::string> log;
+    obj_test_queue_probe::log = &log;
+    testing::TestGame t({.standard_rooms = false});
+    t.game().register_object<obj_test_queue_probe>();
+    add_rooms(t.game());
+    t.start();
+    t.game()
+        .room_def(t.game().room_index("room_train"))
+        .placed.push_back({"test_queue_probe", 0, 0});
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        log.clear();
+        t.game().room_goto("room_train");
+        t.step(200);
+        for (LayerKindId k : kAllLayers) {
+            const LandscapeLayer* l = layer(t.game(), k);
+            ASSERT_NE(l, nullptr);
+            EXPECT_FALSE(l->ptrn_sprates.freed());
+            EXPECT_GE(l->entries(), kLayerKinds[k].most_entries - 1);
+        }
+        EXPECT_EQ(layer(t.game(), layer_far_fields)->ptrn_sprates[0], 0);  // each visit starts anew
+        t.key(engine::Key::back);
+        t.step();
+        ASSERT_EQ(t.game().room_name(), "room_menu");
+        // The queues are freed and empty; the far fields never had a mirror queue, the rail
+        // has no queue at all and keeps its tiles.
+        EXPECT_EQ(log, (std::vector<std::string>{
+                           "03_bggr_clouds freed freed 0", "03_bggr_ptrn freed freed 0",
+                           "03_mdgr2_ptrn freed kept 0", "03_mdgr_ptrn freed freed 0",
+                           "03_rail kept kept 3", "03_frgr_ptrn freed freed 0"}));
+    }
+    obj_test_queue_probe::log = nullptr;
+}
+
 }  // namespace
 }  // namespace pibbleton
