@@ -207,6 +207,51 @@ TEST(Landscape, TheFarFieldsFollowTheirSequenceAndTheOtherLayersPickEveryFrameAn
     }
 }
 
+TEST(Landscape, EachPatternIsDrawnAtItsPlaceWithItsFrameAndMirrorAndTheWindmillTurnsItsRotor) {
+    World w;
+    while (!w.g().exists<obj_03_mill>()) w.step(16);
+    w.step(9.5);
+    const auto& calls = w.t.renderer().calls();
+    for (LayerKindId k : kAllLayers) {
+        const LayerKind& kind = kLayerKinds[k];
+        SCOPED_TRACE(kind.name);
+        const LandscapeLayer& l = w.at(k);
+        const engine::SpriteId sheet = w.g().assets().sprite(kind.sprite);
+        int i = 0;
+        for (const auto& c : calls) {
+            if (c.kind != engine::DrawCall::Kind::sprite || c.sprite != sheet) continue;
+            const auto at = static_cast<std::size_t>(i);
+            const bool tiles = kind.entries == LayerEntries::tiles;
+            const bool mirrored = kind.entries == LayerEntries::random_mirrored;
+            EXPECT_EQ(c.frame, tiles ? 0 : l.ptrn_sprates[at]);
+            EXPECT_EQ(c.xscale, mirrored ? l.ptrn_sprates_xscale[at] : 1);
+            EXPECT_EQ(c.x, l.x + i * kind.width);
+            EXPECT_EQ(c.y, kind.y);
+            EXPECT_EQ(c.yscale, 1);
+            EXPECT_EQ(c.angle, 0);
+            EXPECT_EQ(c.alpha, 1);
+            EXPECT_EQ(c.color, engine::kWhite);
+            ++i;
+        }
+        EXPECT_EQ(i, l.entries());
+    }
+    const obj_03_mill& mill = *w.g().first<obj_03_mill>();
+    const engine::SpriteId body = w.g().assets().sprite("spr_03_mill_body");
+    const engine::SpriteId rotor = w.g().assets().sprite("spr_03_mill_vint");
+    std::vector<engine::DrawCall> parts;
+    for (const auto& c : calls)
+        if (c.kind == engine::DrawCall::Kind::sprite && (c.sprite == body || c.sprite == rotor))
+            parts.push_back(c);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].sprite, body);
+    EXPECT_EQ(parts[0].x, mill.x);
+    EXPECT_EQ(parts[0].y, 440);
+    EXPECT_EQ(parts[1].sprite, rotor);
+    EXPECT_EQ(parts[1].x, mill.x);
+    EXPECT_EQ(parts[1].y, 440 - 104);
+    EXPECT_EQ(parts[1].angle, mill.mill_vint_angle);
+}
+
 // Where a far-field pattern is drawn now, or nothing if it is not in the queue.
 std::vector<double> pattern_positions(const LandscapeLayer& far, int pattern) {
     std::vector<double> px;
