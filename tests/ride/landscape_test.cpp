@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/allocation_count.hpp"
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mill.hpp"
 #include "ride/obj_03_mngr_train.hpp"
@@ -457,6 +458,28 @@ TEST(Landscape, LeavingTheRoomFreesThePatternQueuesAndANewVisitBuildsThemAgain) 
                            "03_rail kept kept 3", "03_frgr_ptrn freed freed 0"}));
     }
     obj_test_queue_probe::log = nullptr;
+}
+
+TEST(Landscape, ScrollingToppingUpAndRecyclingAllocateNothing) {
+    if (!allocation_count::available())
+        GTEST_SKIP() << "the sanitizer build keeps its own allocator";
+    World w;
+    w.t.renderer().set_recording(false);  // the recording renderer's own list is not the game's
+    w.step(16);
+    const LandscapeLayer& near = w.at(layer_foreground);
+    int recycled = 0;
+    allocation_count::start();
+    // 2000 frames: the near layers top up and recycle dozens of times; pattern 5, which plants
+    // the windmill and the tractor, is not appended yet.
+    for (int f = 0; f < 2000; ++f) {
+        const double x = near.x;
+        w.step(16);
+        recycled += engine::fgt(near.x, x);
+    }
+    const long allocations = allocation_count::stop();
+    EXPECT_FALSE(w.g().exists<obj_03_mill>());
+    EXPECT_EQ(recycled, 32);  // 16000 px of ground over 500-px patterns
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
