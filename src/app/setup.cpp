@@ -50,13 +50,13 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_train>();
     game.register_object<obj_03_mngr_stats>();
     game.register_object<obj_03_sounds>();
+    game.register_object<obj_03_mngr_bg_ptrns>();
     // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
     game.register_object<obj_03_smoke_wls>();
-    game.register_object<obj_03_mngr_bg_ptrns>();
-    // Made by the landscape's manager: the six layers; by the far fields: the windmill and the
-    // tractor.
+    // Made by the landscape's manager, never placed: the six layers; and by the far fields: the
+    // windmill and the tractor.
     game.register_object<obj_03_frgr_ptrn>();
     game.register_object<obj_03_rail>();
     game.register_object<obj_03_mdgr_ptrn>();

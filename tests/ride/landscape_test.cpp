@@ -29,6 +29,22 @@ namespace {
 constexpr LayerKindId kAllLayers[] = {layer_clouds,        layer_background, layer_far_fields,
                                       layer_middle_ground, layer_rail,       layer_foreground};
 
+// What each layer must be, by the ride's own numbers, in the order of LayerKindId.
+struct Expected {
+    double divisor, width;
+    double x, y;  // where it is created and drawn
+    int at_creation, least, most;
+    int frames;  // frames of its sheet that it shows
+};
+constexpr Expected kExpected[] = {
+    {256, 1000, 500, 375, 2, 2, 3, 2},  // clouds
+    {64, 1000, 500, 415, 2, 2, 3, 4},   // background
+    {24, 1000, 500, 565, 2, 2, 3, 13},  // far fields
+    {3, 1000, 500, 625, 2, 2, 3, 5},    // middle ground
+    {2, 480, 0, 625, 3, 3, 4, 1},       // rail
+    {2, 500, 250, 720, 3, 3, 4, 5},     // foreground
+};
+
 LandscapeLayer* layer(Game& g, LayerKindId k) {
     return static_cast<LandscapeLayer*>(g.first_named(kLayerKinds[k].name));
 }
@@ -83,16 +99,16 @@ void check_layers(World& w, long frame) {
         SCOPED_TRACE(std::string(kind.name) + " in frame " + std::to_string(frame));
         LandscapeLayer& l = w.at(k);
         int drawn = 0;
-        ASSERT_TRUE(covers_width(w.t, w.g().assets().sprite(kind.sprite), kind.y, drawn))
+        ASSERT_TRUE(covers_width(w.t, w.g().assets().sprite(kind.sprite), kExpected[k].y, drawn))
             << "x " << l.x;
         ASSERT_EQ(drawn, l.entries());
-        ASSERT_GE(l.entries(), kind.most_entries - 1);
-        ASSERT_LE(l.entries(), kind.most_entries);
+        ASSERT_GE(l.entries(), kExpected[k].least);
+        ASSERT_LE(l.entries(), kExpected[k].most);
         if (kind.entries == LayerEntries::tiles) continue;
         ASSERT_EQ(static_cast<int>(l.ptrn_sprates.size()), l.entries());
         for (std::size_t i = 0; i < l.ptrn_sprates.size(); ++i) {
             const double f = l.ptrn_sprates[i];
-            ASSERT_TRUE(engine::fge(f, 0) && engine::flt(f, kind.frames) &&
+            ASSERT_TRUE(engine::fge(f, 0) && engine::flt(f, kExpected[k].frames) &&
                         engine::feq(f, std::floor(f)))
                 << f;
         }
@@ -135,6 +151,36 @@ TEST(Landscape, CoversTheViewAtEverySpeedTheTrainReachesWithEachQueueInItsBounds
     }
 }
 
+TEST(Landscape, TheManagerLaysOutTheSixLayersNearestFirstWithTheirFirstPatterns) {
+    World w;
+    std::vector<std::string> order;
+    for (const engine::Instance* i : w.g().instances()) {
+        for (LayerKindId k : kAllLayers)
+            if (i->object_name() == kLayerKinds[k].name)
+                order.push_back(std::string(i->object_name()));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"03_frgr_ptrn", "03_rail", "03_mdgr_ptrn",
+                                               "03_mdgr2_ptrn", "03_bggr_ptrn", "03_bggr_clouds"}));
+    // The manager comes after the sound table, whose rows the far fields write, and before the
+    // locomotive.
+    std::vector<std::string> placed;
+    for (const auto& p : w.g().room_def(w.g().room()).placed) placed.push_back(p.object);
+    const auto at = [&](const char* name) {
+        return std::find(placed.begin(), placed.end(), name) - placed.begin();
+    };
+    EXPECT_EQ(at("03_mngr_bg_ptrns"), at("03_sounds") + 1);
+    EXPECT_EQ(at("03_mngr_train"), at("03_mngr_bg_ptrns") + 1);
+    // The room's first frame has not scrolled them: they stand where they were created, with
+    // the patterns they were created with.
+    for (LayerKindId k : kAllLayers) {
+        SCOPED_TRACE(kLayerKinds[k].name);
+        const LandscapeLayer& l = w.at(k);
+        EXPECT_EQ(l.x, kExpected[k].x);
+        EXPECT_EQ(l.y, kExpected[k].y);
+        EXPECT_EQ(l.entries(), kExpected[k].at_creation);
+    }
+}
+
 TEST(Landscape, EachLayerTheWindmillAndTheTractorMoveByTheScrollOverTheirDivisor) {
     World w;
     // Far enough that pattern 5 has been appended and planted the windmill and the tractor.
@@ -151,8 +197,8 @@ TEST(Landscape, EachLayerTheWindmillAndTheTractorMoveByTheScrollOverTheirDivisor
             SCOPED_TRACE(kLayerKinds[k].name);
             double moved = before[k] - w.at(k).x;
             // A recycled head moves the strip's x on by one pattern.
-            if (engine::flt(moved, 0)) moved += kLayerKinds[k].width;
-            EXPECT_NEAR(moved, speed / kLayerKinds[k].divisor, 1e-9);
+            if (engine::flt(moved, 0)) moved += kExpected[k].width;
+            EXPECT_NEAR(moved, speed / kExpected[k].divisor, 1e-9);
         }
         EXPECT_NEAR(mill - w.g().first<obj_03_mill>()->x, speed / 24, 1e-9);
         EXPECT_NEAR(tractor - w.g().first<obj_03_tractor>()->x, speed / 24, 1e-9);
@@ -203,7 +249,7 @@ TEST(Landscape, TheFarFieldsFollowTheirSequenceAndTheOtherLayersPickEveryFrameAn
             frames.insert(a.frame);
             flags.insert(a.flag);
         }
-        EXPECT_EQ(static_cast<int>(frames.size()), kLayerKinds[k].frames);
+        EXPECT_EQ(static_cast<int>(frames.size()), kExpected[k].frames);
         EXPECT_EQ(flags, (std::set<double>{-1, 1}));
     }
 }
@@ -226,8 +272,8 @@ TEST(Landscape, EachPatternIsDrawnAtItsPlaceWithItsFrameAndMirrorAndTheWindmillT
             const bool mirrored = kind.entries == LayerEntries::random_mirrored;
             EXPECT_EQ(c.frame, tiles ? 0 : l.ptrn_sprates[at]);
             EXPECT_EQ(c.xscale, mirrored ? l.ptrn_sprates_xscale[at] : 1);
-            EXPECT_EQ(c.x, l.x + i * kind.width);
-            EXPECT_EQ(c.y, kind.y);
+            EXPECT_EQ(c.x, l.x + i * kExpected[k].width);
+            EXPECT_EQ(c.y, kExpected[k].y);
             EXPECT_EQ(c.yscale, 1);
             EXPECT_EQ(c.angle, 0);
             EXPECT_EQ(c.alpha, 1);
@@ -444,7 +490,7 @@ TEST(Landscape, LeavingTheRoomFreesThePatternQueuesAndANewVisitBuildsThemAgain) 
             const LandscapeLayer* l = layer(t.game(), k);
             ASSERT_NE(l, nullptr);
             EXPECT_FALSE(l->ptrn_sprates.freed());
-            EXPECT_GE(l->entries(), kLayerKinds[k].most_entries - 1);
+            EXPECT_GE(l->entries(), kExpected[k].least);
         }
         EXPECT_EQ(layer(t.game(), layer_far_fields)->ptrn_sprates[0], 0);  // each visit starts anew
         t.key(engine::Key::back);
