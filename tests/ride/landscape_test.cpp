@@ -329,7 +329,7 @@ TEST(Landscape, PatternFivePlantsOneWindmillAndOneTractorAndRunsTheTractorsLoop)
     const double angle0 = mill.mill_vint_angle;
     EXPECT_TRUE(angle0 == 0 || angle0 == 45 || angle0 == 65 || angle0 == 120 || angle0 == 245);
 
-    // The director's part, played here: a requested loop starts playing 10 frames later.
+    // The sound director's work, done here: a requested loop starts playing 10 frames later.
     constexpr SoundRow row = SoundRow::snd_tractor;
     Table& s = w.sounds();
     int requests = 0, followed = 0, fading = 0, requested_for = 0;
@@ -400,7 +400,7 @@ TEST(Landscape, TheFarFieldsAskForTheirPatternsSoundsByChanceWhileInReachAndTheR
     auto in_reach = [](double px, const Row& c) {
         return engine::fgt(px, c.lo) && engine::flt(px, c.hi);
     };
-    // The director's part, played here: a request is answered 30 frames after it was made.
+    // The sound director's work, done here: a request is answered 30 frames after it was made.
     for (int f = 0; f < 100000; ++f) {
         // Once, with pattern 12 in reach, the train stands for 3000 frames.
         if (standing_from < 0 && f >= 50000) {
@@ -448,6 +448,31 @@ TEST(Landscape, TheFarFieldsAskForTheirPatternsSoundsByChanceWhileInReachAndTheR
     for (int r = 0; r < 7; ++r) EXPECT_GT(asked[r], 0) << "row " << static_cast<int>(rows[r].row);
     EXPECT_GE(standing_from, 0);
     EXPECT_GT(standing_requests, 0);
+}
+
+TEST(Landscape, PatternsNineAndElevenBothInReachAskOnceForTheFirstInQueueOrder) {
+    struct Case {
+        double head, tail;
+    };
+    for (const Case c : {Case{9, 11}, Case{11, 9}}) {
+        SCOPED_TRACE(c.head);
+        World w;
+        LandscapeLayer& far = w.at(layer_far_fields);
+        // The strip standing with the head at -400 and the tail at 1600: both in reach.
+        far.ptrn_sprates.reset();
+        for (double p : {c.head, 10.0, c.tail}) far.ptrn_sprates.push_back(p);
+        far.x = -400;
+        constexpr int row = static_cast<int>(SoundRow::snd_scenery_p9);
+        int asked = 0;
+        for (int f = 0; f < 20000 && asked < 3; ++f) {
+            w.step(0);
+            if (w.sounds().get(row, 0) != 1) continue;
+            ++asked;
+            EXPECT_EQ(w.sounds().get(row, 4), -400);
+            w.sounds().set(row, 0, 0);
+        }
+        EXPECT_EQ(asked, 3);
+    }
 }
 
 // Placed last in the train room: in the frame of the leave, after the way out has run, it notes
