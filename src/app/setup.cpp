@@ -14,6 +14,8 @@
 #include "ride/obj_03_clocks.hpp"
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_depot_1.hpp"
+#include "ride/obj_03_mill.hpp"
+#include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
@@ -21,10 +23,12 @@
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
 #include "ride/obj_03_platform.hpp"
+#include "ride/obj_03_ptrn_layer.hpp"
 #include "ride/obj_03_smoke.hpp"
 #include "ride/obj_03_smoke_wls.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_steam.hpp"
+#include "ride/obj_03_tractor.hpp"
 #include "ride/obj_03_traffic_light.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
 #include "sound/obj_00_sounds.hpp"
@@ -56,6 +60,8 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_objects>();
     game.register_object<obj_03_mngr_menu>();
     game.register_object<obj_03_mngr_stats>();
+    game.register_object<obj_03_sounds>();
+    game.register_object<obj_03_mngr_bg_ptrns>();
     // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
@@ -70,6 +76,16 @@ void register_objects(Game& game) {
     game.register_object<obj_03_bigstation1_bg>();
     game.register_object<obj_03_bigstation1_gr>();
     register_passengers(game);
+    // Made by the landscape's manager, never placed: the six layers; and by the far fields: the
+    // windmill and the tractor.
+    game.register_object<obj_03_frgr_ptrn>();
+    game.register_object<obj_03_rail>();
+    game.register_object<obj_03_mdgr_ptrn>();
+    game.register_object<obj_03_mdgr2_ptrn>();
+    game.register_object<obj_03_bggr_ptrn>();
+    game.register_object<obj_03_bggr_clouds>();
+    game.register_object<obj_03_mill>();
+    game.register_object<obj_03_tractor>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -95,12 +111,15 @@ void add_rooms(Game& game, bool debug_overlay) {
                    // The state table and the rate factor come before everything that reads them,
                    // then the clocks' time, kept from the first frame of the visit on, then the
                    // sound table with its emitters.
+                   // then the sound table with its emitters, then the landscape, whose far
+                   // fields ask for sounds through that table.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
                     {"03_mngr_event", 0, 0},
                     {"03_clocks", 0, 0},
                     {"03_sounds", 0, 0},
+                    {"03_mngr_bg_ptrns", 0, 0},
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_wagon", 0, 0},
                     {"03_wagon_bwall", 0, 0},

@@ -1,7 +1,23 @@
 #pragma once
-// The depth layers of the train room's stations and wagons, back to front (a larger depth is drawn first and
-// loses the tap arbiter to a smaller one).
+// The depth layers of the train room, back to front (a larger depth is drawn first and loses the
+// tap arbiter to a smaller one).
 namespace pibbleton {
+
+// The landscape, farthest first. The clouds and the hills lie behind everything; the far fields
+// carry the windmill and the tractor in front of their pictures and behind the far birds (1200);
+// the middle ground lies behind its trees (900) and the orchard (690).
+inline constexpr double depth_clouds = 1500;
+inline constexpr double depth_background = 1400;
+inline constexpr double depth_far_fields = 1300;
+inline constexpr double depth_mill = 1290;
+inline constexpr double depth_tractor = 1280;
+inline constexpr double depth_middle_ground = 1000;
+// The rail: in front of the orchard (690) and the back-plane apples (680), behind the apple heap
+// on the track (600), the balloons (590), the toys' particles (585) and the whole train.
+inline constexpr double depth_rail = 620;
+// The foreground strip at the bottom edge: in front of the train and the passengers on the
+// platforms (350 to 450), behind the roadside mushrooms (280 to 300) and the frog (275).
+inline constexpr double depth_foreground = 320;
 
 // The start depot's building and its clock, on the far ground layer behind everything on the
 // track.

@@ -1,5 +1,5 @@
 // Screenshots of the train room at the start and while driving, probed where the locomotive,
-// the wagons and the smoke stand.
+// the wagons and the smoke stand, over the landscape.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -73,6 +73,13 @@ TEST(TrainScreenshots, TheLocomotiveTheWagonsAndTheSmokeStandWhereTheTrainIs) {
         EXPECT_GT(shot.lit(wagon_x - 20, 500, wagon_x + 20, 540), 1500);
         EXPECT_GT(shot.lit(rear_x - 20, 500, rear_x + 20, 540), 1500);
         EXPECT_GT(shot.lit(loco_x - 300, 250, loco_x + 120, 400), 500);
+        // The landscape runs from edge to edge behind and under the train: the hills, the
+        // middle ground, the rail and the foreground at both edges of the room.
+        for (int y : {300, 500, 610, 700}) {
+            SCOPED_TRACE(y);
+            EXPECT_EQ(shot.lit(0, y, 4, y + 4), 16);
+            EXPECT_EQ(shot.lit(1276, y, 1280, y + 4), 16);
+        }
     }
 }
 
