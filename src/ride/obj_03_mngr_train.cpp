@@ -169,15 +169,22 @@ void obj_03_mngr_train::drive() {
     } else if (in.key_pressed(engine::Key::right)) {
         if (forward_gate()) offer(touch_key_forward);
     }
-    // 6. The keys act at once. The right arrow never takes the train past its top speed: one
-    // press would otherwise carry it through a red light and off the screen.
+    // 6. The keys act at once. The right arrow never takes the train past its top speed (one
+    // press would otherwise carry it to almost 65, through a red light and off the screen), and
+    // before a stop that brakes the train it brakes instead, as a push does: pressed again and
+    // again, it would otherwise pump the train through the stop.
     if (request == Request::key_back) {
         set(TrainCell::train_velocity, cell(TrainCell::train_velocity) - 50 * d);
         push_count(-1);
     } else if (request == Request::key_forward) {
         const double v = cell(TrainCell::train_velocity);
-        set(TrainCell::train_velocity, std::max(v, std::min(v + 100 * d, train_max_speed)));
-        push_count(1);
+        const double faster = std::max(v, std::min(v + 100 * d, train_max_speed));
+        if (stop_ahead(faster)) {
+            request = Request::brake;
+        } else {
+            set(TrainCell::train_velocity, faster);
+            push_count(1);
+        }
     }
     // 7. Swipes along the locomotive.
     const bool swipe = in.held() && in_swipe_zone(real_mouse_x, real_mouse_y) &&
