@@ -197,10 +197,11 @@ TEST(Locomotive, ARedLightAheadTurnsPushesIntoBrakingAndIsNeverCrept) {
     r.set(TrainCell::scroll_anchor_x, 1200);
     r.set(TrainCell::scroll_anchor_target, 1200);  // no scroll: the light stands still
     r.set(TrainCell::loco_x, 900);
-    // A push on the track in every frame for a long time.
+    // A push on the track in every frame for a long time, and the right arrow again and again.
     for (int i = 0; i < 3000; ++i) {
         if (i % 2 == 0) r.t.press(r.cell(TrainCell::loco_x) + 200, 650);
         else r.t.release();
+        if (i % 7 == 3) r.t.key(engine::Key::right);
         r.t.step();
         ASSERT_LE(r.cell(TrainCell::loco_x) + 300, light_x) << "frame " << i;
         ASSERT_GE(r.cell(TrainCell::train_velocity), -1e-9);
