@@ -36,7 +36,7 @@ namespace {
 struct Ride {
     engine::HeadlessPlatform* platform;
     std::unique_ptr<Game> game;
-    Ride() {
+    explicit Ride(bool clear_track) {
         auto p = std::make_unique<engine::HeadlessPlatform>();
         auto r = std::make_unique<engine::RecordingRenderer>();
         r->set_recording(false);
@@ -48,7 +48,11 @@ struct Ride {
         game->start();
         game->room_goto("room_train");
         game->step();
-        // Coupled and driving at the top speed.
+        // Coupled and driving at the top speed on an open track: no route schedule to place
+        // stops that would hold the train (the ten-lap ride below has them).
+        if (clear_track)
+            for (const char* name : {"03_mngr_objects", "03_depot_1", "03_platform"})
+                while (engine::Instance* i = game->first_named(name)) game->destroy(i);
         Table& ev = game->glb.GLB_event;
         ev.set(EventRow::train, TrainCell::train_coupled, 1);
         ev.set(EventRow::train, TrainCell::scroll_anchor_target, anchor_cruise);
@@ -68,7 +72,7 @@ struct Ride {
 };
 
 void BM_TrainRoomFullSpeed(benchmark::State& state) {
-    Ride ride;
+    Ride ride(true);
     long frames = 0;
     const long before = g_allocations.load();
     for (auto _ : state) {
@@ -90,7 +94,7 @@ BENCHMARK(BM_TrainRoomFullSpeed)->Unit(benchmark::kMicrosecond);
 // the train for the child's taps).
 void BM_TenLapRide(benchmark::State& state) {
     for (auto _ : state) {
-        Ride ride;
+        Ride ride(false);
         Game& g = *ride.game;
         g.destroy(g.first<obj_03_mngr_train>());
         Table& ev = g.glb.GLB_event;
