@@ -19,6 +19,7 @@
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_mngr_menu.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
+#include "ride/obj_03_mngr_sky.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
@@ -62,6 +63,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mngr_stats>();
     game.register_object<obj_03_sounds>();
     game.register_object<obj_03_mngr_bg_ptrns>();
+    game.register_object<obj_03_mngr_sky>();
     // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
@@ -123,6 +125,7 @@ void add_rooms(Game& game, bool debug_overlay) {
                     {"03_mngr_train", 0, 0},
                     {"03_mngr_wagon", 0, 0},
                     {"03_wagon_bwall", 0, 0},
+                    {"03_mngr_sky", 0, 0},
                     {"03_mngr_objects", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}};

@@ -23,7 +23,8 @@ constexpr Color rgb(int r, int g, int b) {
     return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
 }
 
-enum class Blend { normal, add };
+// normal: alpha blending; add: additive; opaque: alpha blending switched off (the sky).
+enum class Blend { normal, add, opaque };
 enum class HAlign { left, center, right };
 enum class VAlign { top, middle, bottom };
 

@@ -167,8 +167,9 @@ TEST(TexturePreload, EachRoomStartDrawsItsListOnceAtTheOrigin) {
     t.game().room_goto("room_train");
     t.step(2);
     int train = 0;
+    const auto sky = assets.sprite("bg_03_sky");  // the sky is drawn at the origin too
     for (const auto& c : t.renderer().calls())
-        if (c.kind == engine::DrawCall::Kind::sprite && c.x == 0 && c.y == 0) ++train;
+        if (c.kind == engine::DrawCall::Kind::sprite && c.x == 0 && c.y == 0 && c.sprite != sky) ++train;
     EXPECT_EQ(train, 30);
     EXPECT_TRUE(assets.missing().empty());
 }

@@ -39,7 +39,11 @@ SDL_Color vertex_color(Color c, std::uint8_t a) {
 }
 
 SDL_BlendMode sdl_blend(Blend b) {
-    return b == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (b) {
+        case Blend::add: return SDL_BLENDMODE_ADD;
+        case Blend::opaque: return SDL_BLENDMODE_NONE;
+        default: return SDL_BLENDMODE_BLEND;
+    }
 }
 
 // How the current space maps its coordinates into window pixels.
