@@ -13,10 +13,6 @@ double obj_global_advert::off_position() const {
     return game().display_size().h + game().glb.GLB_banner_h + 100;
 }
 
-bool obj_global_advert::in_room_after_menu() const {
-    return game().room() > game().room_index("room_menu");
-}
-
 void obj_global_advert::place(double y) {
     banner_y = y;
     game().ads().move(banner_x, banner_y);
@@ -25,11 +21,11 @@ void obj_global_advert::place(double y) {
 void obj_global_advert::create() {
     const Globals& glb = game().glb;
     banner_x = (game().display_size().w - glb.GLB_banner_w) / 2;
-    place(in_room_after_menu() && flt(glb.GLB_banner_click, kClicksToHide) ? 0 : off_position());
+    place(game().in_room_after_menu() && flt(glb.GLB_banner_click, kClicksToHide) ? 0 : off_position());
 }
 
 void obj_global_advert::update() {
-    if (!in_room_after_menu()) return;
+    if (!game().in_room_after_menu()) return;
     Game& g = game();
     Globals& glb = g.glb;
     if (flt(glb.GLB_banner_click, kClicksToHide)) {

@@ -29,7 +29,6 @@ public:
 
 private:
     double off_position() const;
-    bool in_room_after_menu() const;
     void place(double y);
 };
 

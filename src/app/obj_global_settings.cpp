@@ -66,10 +66,6 @@ void obj_global_settings::begin_update() {
     thin_frames();
 }
 
-bool obj_global_settings::in_room_after_menu() const {
-    return game().room() > game().room_index("room_menu");
-}
-
 // The operating system paused the app: the room freezes under the overlay. Everything but this
 // instance and the banner's keeps its state and neither runs nor draws.
 void obj_global_settings::handle_pause() {
@@ -107,7 +103,7 @@ void obj_global_settings::handle_panel_presses() {
     const double state = g.glb.GLB_gamepause;
     const bool pressed = g.input().pressed();
     const double px = g.pointer_x(), py = g.pointer_y();
-    if (engine::feq(state, pause_overlay) && in_room_after_menu()) {
+    if (engine::feq(state, pause_overlay) && game().in_room_after_menu()) {
         if (pressed && kCreditsButton.contains(px, py)) g.glb.GLB_gamepause = pause_credits;
         else if (pressed && kSettingsButton.contains(px, py)) g.glb.GLB_gamepause = pause_settings;
     } else if (engine::feq(state, pause_credits)) {
@@ -175,7 +171,7 @@ void obj_global_settings::draw_end() {
     circle_1_pause += 0.5 * circle_1_pause_znach;
 
     const engine::SpriteId buttons = g.assets().sprite("spr_00_about_game");
-    if (in_room_after_menu()) {
+    if (game().in_room_after_menu()) {
         cv.sprite(buttons, 0, kCreditsButton.x1, kCreditsButton.y1);
         cv.sprite(buttons, 1, kSettingsButton.x1, kSettingsButton.y1);
     }

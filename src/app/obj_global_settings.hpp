@@ -34,7 +34,6 @@ public:
     TapArbiter arbiter;
 
 private:
-    bool in_room_after_menu() const;
     void handle_pause();
     void handle_resume_press();
     void count_exit_hold();

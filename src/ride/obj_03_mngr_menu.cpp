@@ -1,5 +1,6 @@
 #include "ride/obj_03_mngr_menu.hpp"
 
+#include "app/panels.hpp"
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_event.hpp"
@@ -54,16 +55,8 @@ void obj_03_mngr_menu::leave() {
 void obj_03_mngr_menu::draw_end() {
     auto& cv = game().canvas();
     cv.sprite_ext(button_, 0, kButtonX, kButtonY, 1, 1, 0, engine::kWhite, 0.5);
-    if (fgt(exit_in_menu_time, 0)) {
-        cv.set_color(engine::kBlack);
-        cv.set_alpha(0.5);
-        cv.rect(0, 0, engine::kRoomWidth, engine::kRoomHeight);
-        cv.set_alpha(1);
-        cv.set_color(engine::rgb(250, 200, 80));
-        cv.rect(440, 345, 440 + 10 * exit_in_menu_time, 375);
-        cv.set_color(engine::kWhite);
-        cv.rect(440, 345, 840, 375, true);
-    }
+    // The hold screen: the same exit bar as the menu's, 10 px a frame, full at 40.
+    if (fgt(exit_in_menu_time, 0)) draw_exit_bar(game(), exit_in_menu_time, kHoldAt);
     // The loading screen, until the room's sounds have loaded (a group that cannot load counts
     // as loaded, so the screen never stays for ever).
     engine::Audio& audio = game().audio();

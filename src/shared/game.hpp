@@ -17,6 +17,10 @@ public:
     const std::string& data_dir() const { return data_dir_; }
     std::string settings_path() const { return data_dir_ + "/settings.ini"; }
 
+    // The train room and any room after the menu in the room order (the banner shows there and
+    // the pause overlay offers its credits and settings buttons there).
+    bool in_room_after_menu() const { return room() > room_index("room_menu"); }
+
     // The arbiter of the current room's global_settings, set by its create.
     TapArbiter* arbiter() const { return arbiter_; }
     void set_arbiter(TapArbiter* a) { arbiter_ = a; }
