@@ -61,9 +61,28 @@ std::string Assets::manifest_text(std::string_view file) const {
     return {};
 }
 
+std::vector<std::string> Assets::manifest_names(std::string_view prefix) const {
+    std::vector<std::string> names;
+    const auto matches = [&](std::string_view n) {
+        return n.size() > prefix.size() + 4 && n.substr(0, prefix.size()) == prefix &&
+               n.substr(n.size() - 4) == ".txt";
+    };
+    for (const auto& entry : embedded_manifests())
+        if (matches(entry.first)) names.emplace_back(entry.first);
+    std::error_code ec;
+    if (!dir_.empty())
+        for (const auto& f : std::filesystem::directory_iterator(dir_, ec))
+            if (const std::string n = f.path().filename().string(); matches(n)) names.push_back(n);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 void Assets::load(const std::string& dir) {
     dir_ = dir;
+    // sprites.txt first, then each subsystem's own sprites_NAME.txt in the order of their names.
     parse_sprites(manifest_text("sprites.txt"));
+    for (const std::string& name : manifest_names("sprites_")) parse_sprites(manifest_text(name));
     parse_fonts(manifest_text("fonts.txt"));
 }
 

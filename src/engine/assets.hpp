@@ -68,6 +68,8 @@ public:
 
     // The text of a manifest: from the assets folder when present, else the embedded copy.
     std::string manifest_text(std::string_view file) const;
+    // The manifests named PREFIX*.txt, embedded or in the assets folder, sorted by name.
+    std::vector<std::string> manifest_names(std::string_view prefix) const;
 
     // Parsers, public for the tests.
     void parse_sprites(std::string_view text);
