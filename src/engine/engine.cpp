@@ -223,6 +223,16 @@ bool Engine::settle_after_phase() {
 
 bool Engine::run_phase(Phase phase) {
     snapshot_.assign(instances_.begin(), instances_.end());
+    const UpdatePhase ranked = phase == Phase::begin_update ? UpdatePhase::begin_update
+                               : phase == Phase::update     ? UpdatePhase::update
+                                                            : UpdatePhase::end_update;
+    // Instances of a later rank run after the others; the sort is stable, so instance order
+    // holds within a rank, and it is skipped while every instance has rank 0.
+    if (std::any_of(snapshot_.begin(), snapshot_.end(),
+                    [ranked](const Instance* i) { return i->rank(ranked) != 0; }))
+        insertion_sort(snapshot_, [ranked](const Instance* a, const Instance* b) {
+            return a->rank(ranked) < b->rank(ranked);
+        });
     for (Instance* i : snapshot_) {
         if (i->destroyed_ || !i->active_) continue;
         switch (phase) {

@@ -99,6 +99,50 @@ TEST(FrameLoop, ANewInstanceRunsCreateAtOnceAndTakesPartFromTheNextPhase) {
     EXPECT_EQ(w.log, want);
 }
 
+// A rank moves an instance within one update phase only; one rank keeps instance order; the
+// listener that reads others sees this frame's values even when it was placed first.
+TEST(FrameLoop, RanksOrderAnUpdatePhaseStablyByInstanceOrder) {
+    World w;
+    auto* late1 = w.probe("late1");
+    auto* a = w.probe("a");
+    auto* late2 = w.probe("late2");
+    auto* early = w.probe("early");
+    w.probe("b");
+    late1->set_rank(UpdatePhase::end_update, 1);
+    late2->set_rank(UpdatePhase::end_update, 1);
+    early->set_rank(UpdatePhase::end_update, -1);
+    a->set_rank(UpdatePhase::update, 2);
+    double seen_by_listener = -1;
+    a->x = 0;
+    a->on_end = [](obj_probe& self) { self.x += 1; };
+    late1->on_end = [&](obj_probe&) { seen_by_listener = a->x; };
+    w.log.clear();
+    w.engine->step();
+    std::vector<std::string> ends, updates;
+    for (const std::string& line : w.log) {
+        if (line.ends_with(":end")) ends.push_back(line);
+        if (line.ends_with(":update")) updates.push_back(line);
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"early:end", "a:end", "b:end", "late1:end",
+                                              "late2:end"}));
+    EXPECT_EQ(updates, (std::vector<std::string>{"late1:update", "late2:update", "early:update",
+                                                 "b:update", "a:update"}));
+    EXPECT_EQ(seen_by_listener, 1);  // this frame's value, not the last frame's
+    // A child made during a ranked phase takes part from the next phase on, in its own rank.
+    auto* maker = w.probe("maker");
+    maker->on_update = [&](obj_probe&) {
+        w.probe("child");
+        maker->on_update = nullptr;
+    };
+    w.log.clear();
+    w.engine->step();
+    ends.clear();
+    for (const std::string& line : w.log)
+        if (line.ends_with(":end")) ends.push_back(line);
+    EXPECT_EQ(ends, (std::vector<std::string>{"early:end", "a:end", "b:end", "maker:end",
+                                              "child:end", "late1:end", "late2:end"}));
+}
+
 TEST(FrameLoop, DestroyedInstancesLeaveEveryQueryAtOnce) {
     World w;
     auto* a = w.probe("a");
