@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/headless/recording_audio.hpp"
 #include "engine/numbers.hpp"
@@ -262,8 +263,9 @@ void Engine::advance_animation() {
     for (Instance* i : instances_) {
         if (!i->active_ || i->sprite_index == kNoSprite || i->image_speed == 0.0) continue;
         const double frames = assets_.sprite_info(i->sprite_index).frames;
-        i->image_index += i->image_speed;
-        if (i->image_index >= frames) i->image_index -= frames;
+        // Wraps into 0 .. frames for any speed: at speed 4 a two-frame strip still cycles.
+        if (frames <= 0) continue;
+        i->image_index = std::fmod(i->image_index + i->image_speed, frames);
         if (i->image_index < 0) i->image_index += frames;
     }
 }

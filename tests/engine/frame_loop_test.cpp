@@ -201,6 +201,34 @@ TEST(FrameLoop, MotionAddsGravityThenVelocityAfterUpdate) {
     EXPECT_NEAR(p->xprevious, 103, 1e-12);
 }
 
+TEST(FrameLoop, TheAnimationWrapsIntoTheStripForAnySpeed) {
+    // A bee at speed 4 on a two-frame strip must cycle, not grow.
+    struct Case { double speed; int frames; double start; std::vector<double> want; };
+    const Case cases[] = {
+        {4, 2, 0, {0, 0, 0}},
+        {0.5, 2, 0, {0.5, 1, 1.5, 0, 0.5}},
+        {3, 2, 1, {0, 1, 0}},
+        {-3, 4, 0, {1, 2, 3, 0}},
+        {9.5, 3, 0, {0.5, 1, 1.5}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.engine->assets().parse_sprites("spr_two - 2 8 8 0 0\nspr_three - 3 8 8 0 0\n"
+                                         "spr_four - 4 8 8 0 0\n");
+        const char* names[] = {"", "", "spr_two", "spr_three", "spr_four"};
+        auto* p = w.probe("a");
+        p->sprite_index = w.engine->assets().sprite(names[c.frames]);
+        p->image_speed = c.speed;
+        p->image_index = c.start;
+        for (std::size_t f = 0; f < c.want.size(); ++f) {
+            w.engine->step();
+            EXPECT_NEAR(p->image_index, c.want[f], 1e-9) << "speed " << c.speed << " frame " << f;
+            EXPECT_GE(p->image_index, 0);
+            EXPECT_LT(p->image_index, c.frames);
+        }
+    }
+}
+
 TEST(FrameLoop, SpeedAndDirectionStayInStepWithTheComponents) {
     World w;
     auto* p = w.probe("m");
