@@ -32,6 +32,13 @@ void enter_menu(testing::TestGame& t) {
     ASSERT_EQ(t.game().room_name(), "room_menu");
 }
 
+// The settings followed by a comment line that brings the file to `size` bytes.
+std::string padded(std::string head, std::size_t size) {
+    head += '#';
+    head.append(size - head.size() - 1, 'x');
+    return head + '\n';
+}
+
 struct ReadCase {
     const char* name;
     std::string contents;  // what settings.ini holds before the start
@@ -66,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"two_decimals_and_a_whole_vibration", "[settings]\nmv=0.333\nsv=0.125\nvb=0.6\n",
                  0.33, 0.12, 1},
         ReadCase{"windows_line_ends_and_spaces", "[settings]\r\nmv = 0.7\r\nsv= 0.2 \r\n", 0.7, 0.2, 1},
-        ReadCase{"infinity_is_not_a_number", "[settings]\nmv=inf\nsv=nan\n", 1, 1, 1}),
+        ReadCase{"infinity_is_not_a_number", "[settings]\nmv=inf\nsv=nan\n", 1, 1, 1},
+        ReadCase{"a_key_given_twice_keeps_its_last_value",
+                 "[settings]\nmv=0.2\nmv=0.7\n[other]\nsv=0\n[settings]\nsv=0.3\n", 0.7, 0.3, 1},
+        ReadCase{"up_to_64_KiB_is_read", padded("[settings]\nmv=0.5\n", 64 * 1024), 0.5, 1, 1},
+        ReadCase{"over_64_KiB_reads_as_absent", padded("[settings]\nmv=0.5\n", 64 * 1024 + 1), 1, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, FirstStartCreatesTheFileWithOnes) {
