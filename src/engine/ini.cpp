@@ -20,9 +20,10 @@ std::string_view trim(std::string_view s) {
 }
 bool printable(std::string_view s) {
     for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7f) return false;
+        if ((c < 0x20 && c != '\t') || c == 0x7f) return false;
     return true;
 }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool file_exists(const std::string& path) {
@@ -51,6 +52,7 @@ IniFile::Status IniFile::load(const std::string& path) {
 void IniFile::parse(std::string_view text) {
     sections_.clear();
     section_index_.clear();
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     Section* current = nullptr;
     while (!text.empty()) {
         const auto nl = text.find('\n');

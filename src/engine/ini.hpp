@@ -22,7 +22,8 @@ public:
     // Reads a file; lines that are not a section, a key or a comment are skipped. A file over
     // kMaxBytes reads as missing.
     Status load(const std::string& path);
-    // One pass over the text; a key given twice keeps its last value.
+    // One pass over the text; a byte-order mark at its top, spaces and tabs around names and
+    // values, and CRLF line ends are accepted. A key given twice keeps its last value.
     void parse(std::string_view text);
 
     bool has(std::string_view section, std::string_view key) const;
