@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -77,7 +78,8 @@ bool parse_script(std::string_view text, Script& out, std::string& error) {
 
 bool load_script(const std::string& path, Script& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
         error = "cannot read " + path;
         return false;
     }
