@@ -308,6 +308,11 @@ TEST(Script, ParsesEveryEventAndNamesTheLineOfAFault) {
          true, ""},
         {"1 press 10\n", false, "line 1"},
         {"0 release\n", false, "whole number from 1"},
+        {"1.5 release\n", false, "whole number from 1"},
+        // Too large for the frame counter: refused before any conversion.
+        {"99999999999999999999 release\n", false, "whole number from 1"},
+        {"1e300 release\n", false, "whole number from 1"},
+        {"nan release\n", false, "whole number from 1"},
         {"1 release\n2 jump\n", false, "line 2: unknown event 'jump'"},
         {"1 key up\n", false, "back, left or right"},
         {"x press 1 2\n", false, "line 1"},
