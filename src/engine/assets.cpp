@@ -87,7 +87,9 @@ void Assets::load(const std::string& dir) {
 }
 
 // sprites.txt: name number frames width height xorig yorig [box L T R B | circle CX CY R]
+//              [soft] [tints RRGGBB ...]
 // The number is '-' for sprites known only by name. Without a shape the whole frame collides.
+// The last two say how the placeholder looks when there is no art.
 void Assets::parse_sprites(std::string_view text) {
     each_line(text, [&](std::string_view line) {
         const auto w = manifest_words(line);
@@ -102,16 +104,29 @@ void Assets::parse_sprites(std::string_view text) {
         s.yorig = to_real(w[6], 0);
         s.shape.right = s.width - 1;
         s.shape.bottom = s.height - 1;
+        std::size_t next = 7;
         if (w.size() >= 12 && w[7] == "box") {
             s.shape.left = to_real(w[8], 0);
             s.shape.top = to_real(w[9], 0);
             s.shape.right = to_real(w[10], s.width - 1);
             s.shape.bottom = to_real(w[11], s.height - 1);
+            next = 12;
         } else if (w.size() >= 11 && w[7] == "circle") {
             s.shape.kind = Shape::Kind::circle;
             s.shape.cx = to_real(w[8], s.width / 2.0);
             s.shape.cy = to_real(w[9], s.height / 2.0);
             s.shape.radius = to_real(w[10], s.width / 2.0);
+            next = 11;
+        }
+        for (bool in_tints = false; next < w.size(); ++next) {
+            unsigned tint = 0;
+            const std::string_view word = w[next];
+            const auto res = std::from_chars(word.data(), word.data() + word.size(), tint, 16);
+            if (word == "soft") s.soft = true;
+            else if (word == "tints") in_tints = true;
+            else if (in_tints && word.size() == 6 && res.ec == std::errc{} && res.ptr == word.data() + 6)
+                s.tints.push_back(tint);
+            else in_tints = false;
         }
         const auto png = std::filesystem::path(dir_) / "sprites" / (s.name + ".png");
         if (!dir_.empty() && std::filesystem::exists(png)) {

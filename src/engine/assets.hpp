@@ -32,6 +32,11 @@ struct SpriteInfo {
     Shape shape;
     bool placeholder = true;  // no art file: drawn as a generated placeholder
     std::string file;         // the art file when supplied: frames side by side in one PNG
+    // How its placeholder looks: soft for a sprite drawn translucent or additively (smoke,
+    // steam, particles, flashes); tints (0xRRGGBB, one a frame) where a frame's colour is what
+    // it says, as a traffic light's red, amber and green heads.
+    bool soft = false;
+    std::vector<unsigned> tints;
 };
 
 struct FontInfo {

@@ -464,6 +464,10 @@ void Engine::dump_frame(std::string& out) {
         if (i->sprite_index == kNoSprite) w.null();
         else w.value(std::string_view(assets_.sprite_info(i->sprite_index).name));
         w.field("image_index", i->image_index);
+        // Motion and image state, so that flights, facing and fading can be checked from outside.
+        w.field("hspeed", i->hspeed_).field("vspeed", i->vspeed_);
+        w.field("image_xscale", i->image_xscale).field("image_yscale", i->image_yscale);
+        w.field("image_angle", i->image_angle).field("image_alpha", i->image_alpha);
         i->members(sink);
         w.end_object();
     }

@@ -25,7 +25,10 @@ constexpr int kW = 1280, kH = 720;
 constexpr const char* kSprites =
     "spr_box - 1 64 48 32 24\n"
     "spr_bar - 1 64 16 0 8\n"
-    "spr_pair - 2 40 40 0 0\n";
+    "spr_pair - 2 40 40 0 0\n"
+    "spr_strip - 1 400 60 0 0\n"
+    "spr_puff - 1 64 64 0 0 circle 32 32 30 soft\n"
+    "spr_lamp - 3 60 60 0 0 tints ff0000 00ff00 0000ff\n";
 
 struct Pt {
     int x, y;
@@ -232,6 +235,86 @@ TEST_F(SdlRendererTest, PlaceholderIsTintedByItsNameAndLabelledWithItsFrame) {
     EXPECT_TRUE(near(tinted, rgb(over_black.r, 0, 0))) << show(tinted);
     EXPECT_TRUE(near(faded, rgb(over_black.r / 2, over_black.g / 2, over_black.b / 2)))
         << show(faded);
+}
+
+int distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST_F(SdlRendererTest, EveryPlaceholderFrameDiffersVisiblyFromItsNeighbours) {
+    // Over the game's whole manifest: an animation or a change of state shows without art.
+    Assets game;
+    game.load(PIBBLETON_ASSETS_DIR);
+    int pairs = 0;
+    for (SpriteId id = 0; id < static_cast<SpriteId>(game.sprite_count()); ++id) {
+        const SpriteInfo& info = game.sprite_info(id);
+        for (int f = 0; f + 1 < info.frames; ++f, ++pairs)
+            EXPECT_GE(distance(sdl::placeholder_color(info, f), sdl::placeholder_color(info, f + 1)), 60)
+                << info.name << " frames " << f << " and " << f + 1;
+    }
+    EXPECT_GT(pairs, 100);
+    // And on the screen: the two frames' plain fill, away from the label.
+    sprite("spr_pair", 0, 100, 100);
+    sprite("spr_pair", 1, 300, 100);
+    EXPECT_GE(distance(at(130, 130), at(330, 130)), 40) << show(at(130, 130)) << show(at(330, 130));
+}
+
+TEST_F(SdlRendererTest, ThePlaceholderTrafficLightShowsRedAmberAndGreen) {
+    Assets game;
+    game.load(PIBBLETON_ASSETS_DIR);
+    std::string error;
+    auto shot = SdlRenderer::offscreen(kW, kH, game, error);
+    ASSERT_TRUE(shot) << error;
+    shot->begin_frame(kW, kH);
+    shot->set_space(kWhole);
+    const SpriteId head = game.sprite("spr_03_tr_light_1_2");
+    ASSERT_NE(head, kNoSprite);
+    for (int f = 0; f < 3; ++f)
+        shot->sprite(head, game.sprite_info(head), f, 200 + 300 * f, 400, 1, 1, 0, kWhite, 1);
+    // The head's origin is its bottom middle: a spot in its lower half, off the corner label.
+    const Color red = shot->read_pixel(200, 360).color, amber = shot->read_pixel(500, 360).color,
+                green = shot->read_pixel(800, 360).color;
+    EXPECT_TRUE(red.r > red.g + 80 && red.r > red.b + 80) << show(red);
+    EXPECT_TRUE(amber.r > amber.b + 80 && amber.g > amber.b + 60 && amber.r >= amber.g) << show(amber);
+    EXPECT_TRUE(green.g > green.r + 60 && green.g > green.b + 60) << show(green);
+}
+
+TEST_F(SdlRendererTest, ASoftPlaceholderIsASeeThroughCloudWithNoRimOrLabel) {
+    fill(0, 0, 400, 400, kWhite);
+    // Drawn black at full alpha over white: its middle is only partly covered, and its corners
+    // and edges, where a box would have its rim, not at all.
+    sprite("spr_puff", 0, 100, 100, 1, 1, 0, kBlack, 1);
+    const Color middle = at(132, 132);
+    EXPECT_LT(middle.r, 255);
+    EXPECT_GT(middle.r, 110) << show(middle);
+    for (const Pt p : {Pt{100, 100}, Pt{163, 100}, Pt{100, 163}, Pt{163, 163}, Pt{132, 100}, Pt{100, 132}})
+        EXPECT_EQ(at(p.x, p.y), kWhite) << p.x << "," << p.y;
+    // Lighter from the middle out, with no ink of a label anywhere.
+    for (int x = 132; x < 163; ++x) EXPECT_LE(at(x, 132).r, at(x + 1, 132).r) << x;
+    // The tints of a frame where the manifest gives them.
+    clear();
+    for (int f = 0; f < 3; ++f) sprite("spr_lamp", f, 100 + 100 * f, 100);
+    EXPECT_TRUE(at(140, 140).r > 150 && at(140, 140).g < 20) << show(at(140, 140));
+    EXPECT_TRUE(at(240, 140).g > 150 && at(240, 140).r < 20) << show(at(240, 140));
+    EXPECT_TRUE(at(340, 140).b > 150 && at(340, 140).g < 20) << show(at(340, 140));
+}
+
+TEST_F(SdlRendererTest, APlaceholdersLabelIsSmallAndInItsCornerLeavingItsMiddleFree) {
+    // A wide strip, as the parents' gate with its numbers drawn over its middle.
+    sprite("spr_strip", 0, 100, 100);
+    const Color plain = at(300, 150);
+    Box ink;
+    for (int y = 102; y < 158; ++y)
+        for (int x = 102; x < 498; ++x)
+            if (distance(at(x, y), plain) > 60) {
+                ink.x1 = std::min(ink.x1, x);
+                ink.y1 = std::min(ink.y1, y);
+                ink.x2 = std::max(ink.x2, x);
+                ink.y2 = std::max(ink.y2, y);
+            }
+    ASSERT_FALSE(ink.empty());
+    EXPECT_LT(ink.x1, 112);
+    EXPECT_LT(ink.y1, 108);
+    EXPECT_LE(ink.h(), 14) << "the label is one small line";
+    EXPECT_LT(ink.x2, 300) << "the middle of the strip stays free";
 }
 
 // An assets folder of the test's own, with a manifest, art and fonts written into it.

@@ -152,6 +152,34 @@ TEST(RouteSchedule, TheAnimalsOfAStationComeByItsNumberAndTheLapsSlot) {
     }
 }
 
+TEST(RouteSchedule, ALapsEndTakesTheNextSlotAndSixComesRoundToOne) {
+    struct Case {
+        double slot, next;
+        std::vector<std::string> first_station;  // the animals of station 1 in the new slot
+    };
+    const Case cases[] = {
+        {1, 2, {"03_kangaroo"}},
+        {5, 6, {"03_boar"}},
+        {6, 1, {"03_parrot", "03_monkey"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.slot);
+        Route r;
+        r.schedule().animals_slot = c.slot;
+        r.t.game().glb.GLB_event.set(EventRow::train, TrainCell::metr_way, 3160);
+        r.drive(12);  // across the lap's end at 3170
+        ASSERT_EQ(r.schedule().full_cycle, 1);
+        EXPECT_EQ(r.schedule().animals_slot, c.next);
+        for (const auto& s : kSpecies)
+            while (engine::Instance* a = r.t.game().first_named(s.name)) r.t.game().destroy(a);
+        r.drive(110 - r.metres());
+        std::vector<std::string> about;
+        for (const auto& s : kSpecies)
+            if (r.t.game().count(s.name) > 0) about.emplace_back(s.name);
+        EXPECT_EQ(about, c.first_station);
+    }
+}
+
 TEST(RouteSchedule, AnAnimalStillAboutIsNotMadeAgainAndABearBringsItsBees) {
     Route r;
     r.schedule().animals_slot = 1;
