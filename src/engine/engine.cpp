@@ -38,6 +38,7 @@ Engine::Engine(Backends backends)
 Engine::~Engine() = default;
 
 void Engine::register_object(std::string_view name, Factory factory) {
+    object_type_of(name);
     registry_[std::string(name)] = factory;
 }
 

@@ -73,6 +73,7 @@ public:
     void register_object(std::string_view name, Factory factory);
     template <class T>
     void register_object() {
+        object_type<T>();  // numbered now, so that no frame's first query of it allocates
         register_object(T::kName, [] { return std::unique_ptr<Instance>(std::make_unique<T>()); });
     }
     int add_room(RoomDef room);  // returns its index in the room order

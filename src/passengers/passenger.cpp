@@ -11,7 +11,21 @@ template <std::size_t... I>
 void register_all(Game& game, std::index_sequence<I...>) {
     (game.register_object<obj_passenger<static_cast<SpeciesId>(I)>>(), ...);
 }
+
+template <std::size_t... I>
+std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
+    return {engine::object_type<obj_passenger<static_cast<SpeciesId>(I)>>()...};
+}
+
+// The stations are the ride's objects, above the passengers: known here by their types alone.
+const engine::ObjectType kStation = engine::object_type_of("03_station");
+const engine::ObjectType kBigStation = engine::object_type_of("03_bigstation1_bg");
 }  // namespace
+
+engine::ObjectType species_type(SpeciesId s) {
+    static const auto types = all_species_types(std::make_index_sequence<kSpecies.size()>{});
+    return types[s];
+}
 
 void Passenger::create() {
     pose = pose_stay;
@@ -42,7 +56,7 @@ void obj_03_bee::create() {
 void obj_03_bee::update() {
     Game& g = game();
     x -= ground_step(g);
-    const bool no_station = g.count("03_station") == 0 && g.count("03_bigstation1_bg") == 0;
+    const bool no_station = g.count(kStation) == 0 && g.count(kBigStation) == 0;
     if (engine::fle(y, -100) || engine::fge(y, 800) || engine::fle(x, -100) ||
         (engine::fgt(x, 1300) && no_station))
         g.destroy(this);

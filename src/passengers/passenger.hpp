@@ -107,6 +107,9 @@ public:
     double bee_run = 0;
 };
 
+// The object type of a species, for queries by type.
+engine::ObjectType species_type(SpeciesId s);
+
 void register_passengers(Game& game);
 
 }  // namespace pibbleton
