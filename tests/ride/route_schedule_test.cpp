@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "passengers/obj_03_fox.hpp"
 #include "passengers/passenger.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_station.hpp"
 #include "shared/event_table.hpp"
 #include "test_game.hpp"
 
@@ -129,7 +131,9 @@ TEST(RouteSchedule, TheAnimalsOfAStationComeByItsNumberAndTheLapsSlot) {
     };
     const Case cases[] = {
         {3, 110, {"03_boar"}},
-        {3, 210, {"03_hedgehog", "03_boar"}},
+        // Before the second station's stand-in goes (10 m after it came): a waiting animal
+        // that lives its life goes with the station that held it.
+        {3, 205, {"03_hedgehog", "03_boar"}},
         {1, 110, {"03_parrot", "03_monkey"}},
         {4, 110, {"03_parrot", "03_owl"}},
     };
@@ -206,6 +210,9 @@ TEST(RouteSchedule, AWaitingAnimalMovesWithTheGroundAndGoesOffTheScreen) {
     t.game().room_goto("room_train");
     t.step();
     t.game().destroy(t.game().first<obj_03_mngr_train>());
+    // On the platform of a station that has nearly gone itself (it goes at x -800).
+    t.game().create<obj_03_station>(-770, 720);
+    t.game().glb.GLB_event.set(EventRow::station, StationCell::station_x, -770);
     auto* fox = t.game().create<obj_03_fox>(-800, 555);
     EXPECT_EQ(fox->pose, pose_stay);
     t.game().glb.GLB_event.set(EventRow::train, TrainCell::scroll_speed, 8);
