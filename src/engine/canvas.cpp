@@ -1,5 +1,7 @@
 #include "engine/canvas.hpp"
 
+#include "engine/numbers.hpp"
+
 #include <cmath>
 
 namespace engine {
@@ -19,9 +21,10 @@ void Canvas::reset() {
 }
 
 namespace {
-// Frames wrap like an animation: frame 5 of a 4-frame sprite is frame 1.
+// The frame is the counter's tolerant whole part (0.9999999999999999 shows frame 1), and
+// frames wrap like an animation: frame 5 of a 4-frame sprite is frame 1.
 int wrap_frame(double frame, int frames) {
-    int f = static_cast<int>(std::floor(frame)) % frames;
+    int f = static_cast<int>(ffloor(frame)) % frames;
     return f < 0 ? f + frames : f;
 }
 }  // namespace

@@ -34,6 +34,9 @@ public:
     }
 };
 
+// The phases whose handlers run in instance order, and in which an instance may take a rank.
+enum class UpdatePhase { begin_update, update, end_update };
+
 class Instance {
 public:
     virtual ~Instance() = default;
@@ -60,6 +63,13 @@ public:
     bool active() const { return active_; }
     bool alive() const { return !destroyed_; }
     Engine& engine() const { return *engine_; }
+
+    // Within an update phase the instances run by rank, a lower rank first, and those of one
+    // rank in instance order. Every instance starts at rank 0; one that must see this frame's
+    // values of others in the same phase, whatever their instance order (the sound director
+    // after the passengers), takes a later rank.
+    void set_rank(UpdatePhase phase, int rank) { rank_[static_cast<int>(phase)] = rank; }
+    int rank(UpdatePhase phase) const { return rank_[static_cast<int>(phase)]; }
 
     // Draws the instance's sprite at its position with its image state.
     void draw_self();
@@ -99,6 +109,7 @@ private:
     std::uint64_t order_ = 0;  // instance order: placement, then creation
     bool active_ = true;
     bool destroyed_ = false;
+    int rank_[3] = {0, 0, 0};  // by UpdatePhase
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
 };
 
