@@ -39,6 +39,7 @@
 #include "ride/obj_03_tractor.hpp"
 #include "ride/obj_03_traffic_light.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
+#include "ride/obstacles.hpp"
 #include "sound/obj_00_sounds.hpp"
 #include "sound/obj_03_sounds.hpp"
 
@@ -85,6 +86,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_bigstation1_bg>();
     game.register_object<obj_03_bigstation1_gr>();
     register_passengers(game);
+    register_obstacles(game);
     // Made by the landscape's manager, never placed: the six layers; and by the far fields: the
     // windmill and the tractor.
     game.register_object<obj_03_frgr_ptrn>();

@@ -20,16 +20,29 @@ void Canvas::reset() {
     set_blend(Blend::normal);
 }
 
+namespace {
+// The frame is the counter's tolerant whole part (0.9999999999999999 shows frame 1), and
+// frames wrap like an animation: frame 5 of a 4-frame sprite is frame 1.
+int wrap_frame(double frame, int frames) {
+    int f = static_cast<int>(ffloor(frame)) % frames;
+    return f < 0 ? f + frames : f;
+}
+}  // namespace
+
 void Canvas::sprite_ext(SpriteId id, double frame, double x, double y, double xscale,
                         double yscale, double angle, Color tint, double alpha) {
     if (id < 0 || static_cast<std::size_t>(id) >= assets_.sprite_count()) return;
     const SpriteInfo& info = assets_.sprite_info(id);
-    // The frame is the counter's tolerant whole part (0.9999999999999999 shows frame 1), and
-    // frames wrap like an animation: frame 5 of a 4-frame sprite is frame 1.
-    int f = static_cast<int>(ffloor(frame));
-    f %= info.frames;
-    if (f < 0) f += info.frames;
-    renderer_->sprite(id, info, f, x, y, xscale, yscale, angle, tint, alpha);
+    renderer_->sprite(id, info, wrap_frame(frame, info.frames), x, y, xscale, yscale, angle, tint,
+                      alpha);
+}
+
+void Canvas::strip(SpriteId id, double frame, std::span<const StripVertex> vertices, Color tint,
+                   double alpha) {
+    if (id < 0 || static_cast<std::size_t>(id) >= assets_.sprite_count() || vertices.size() < 3)
+        return;
+    const SpriteInfo& info = assets_.sprite_info(id);
+    renderer_->strip(id, info, wrap_frame(frame, info.frames), vertices, tint, alpha);
 }
 
 void Canvas::rect(double x1, double y1, double x2, double y2, bool outline) {

@@ -36,6 +36,9 @@ public:
     void line(double x1, double y1, double x2, double y2, double width = 1);
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
                   bool outline = false);
+    // A textured triangle strip of a sprite's frame (at least three vertices, else nothing).
+    void strip(SpriteId id, double frame, std::span<const StripVertex> vertices, Color tint,
+               double alpha);
     void text(double x, double y, std::string_view s) { text_ext(x, y, s, 1, 1, 0); }
     void text_ext(double x, double y, std::string_view s, double xscale, double yscale,
                   double angle);

@@ -398,6 +398,68 @@ TEST_F(SdlRendererFolder, SpriteFromItsPngDrawsTheAskedFrameTintedAndFaded) {
     EXPECT_EQ(r->sheet_textures(), 1u);  // one texture for the whole sheet
 }
 
+TEST_F(SdlRendererFolder, StripsMapTheFramesTextureByUAndV) {
+    std::ofstream(dir / "sprites.txt") << "spr_halves - 2 8 8 0 0\n";
+    {
+        // Two 8 x 8 frames side by side; each is two colours, left half and right half.
+        sdl::SurfacePtr png(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32));
+        ASSERT_TRUE(png);
+        const Color halves[4] = {rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 255, 0), kWhite};
+        for (int i = 0; i < 4; ++i) {
+            SDL_Rect half{i * 4, 0, 4, 8};
+            SDL_FillRect(png.get(), &half,
+                         SDL_MapRGBA(png->format, halves[i].r, halves[i].g, halves[i].b, 255));
+        }
+        ASSERT_EQ(IMG_SavePNG(png.get(), (dir / "sprites" / "spr_halves.png").c_str()), 0);
+    }
+    Assets assets;
+    assets.load(dir.string());
+    const SpriteId id = assets.sprite("spr_halves");
+    std::string error;
+    auto r = SdlRenderer::offscreen(kW, kH, assets, error);
+    ASSERT_TRUE(r) << error;
+
+    // A 64 x 64 quad at x, y as a strip of four points, u running 0..1 or mirrored 1..0, with
+    // a degenerate triangle (a repeated point) after it when asked.
+    auto quad = [](double x, double y, bool mirrored, bool seam) {
+        const double u0 = mirrored ? 1 : 0, u1 = mirrored ? 0 : 1;
+        std::vector<StripVertex> v = {
+            {x, y, u0, 0}, {x, y + 64, u0, 1}, {x + 64, y, u1, 0}, {x + 64, y + 64, u1, 1}};
+        if (seam) v.push_back(v.back());
+        return v;
+    };
+    struct Case {
+        const char* what;
+        int frame;
+        bool mirrored, seam;
+        Color tint;
+        double alpha;
+        Color left, right;
+    };
+    const Case cases[] = {
+        {"frame 0 as it stands", 0, false, false, kWhite, 1, rgb(255, 0, 0), rgb(0, 0, 255)},
+        {"u mirrored swaps the halves", 0, true, false, kWhite, 1, rgb(0, 0, 255), rgb(255, 0, 0)},
+        {"frame 1 is the next cell of the sheet", 1, false, false, kWhite, 1, rgb(0, 255, 0),
+         kWhite},
+        {"a degenerate triangle spoils nothing", 1, true, true, kWhite, 1, kWhite, rgb(0, 255, 0)},
+        {"tinted", 1, false, false, rgb(200, 0, 0), 1, kBlack, rgb(200, 0, 0)},
+        {"faded", 0, false, false, kWhite, 0.5, rgb(128, 0, 0), rgb(0, 0, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r->begin_frame(kW, kH);
+        r->set_space(kWhole);
+        const auto v = quad(100, 100, c.mirrored, c.seam);
+        r->strip(id, assets.sprite_info(id), c.frame, v, c.tint, c.alpha);
+        const Color l = r->read_pixel(116, 132).color, rt = r->read_pixel(148, 132).color;
+        EXPECT_TRUE(near(l, c.left)) << show(l);
+        EXPECT_TRUE(near(rt, c.right)) << show(rt);
+        EXPECT_EQ(r->read_pixel(170, 132).color, kBlack) << "nothing beyond the quad";
+        EXPECT_EQ(r->read_pixel(132, 170).color, kBlack);
+    }
+    EXPECT_EQ(r->sheet_textures(), 1u);
+}
+
 TEST_F(SdlRendererFolder, FontsAreLookedUpInTheGamesFolderFirst) {
     // The game's folder holds a monospaced face under the system sans face's name, another
     // under a name of its own, and a file that is no font at all.
