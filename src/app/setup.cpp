@@ -10,7 +10,11 @@
 #include "app/obj_mngr_event.hpp"
 #include "app/setup.hpp"
 #include "passengers/passenger.hpp"
+#include "ride/obj_03_balloons.hpp"
+#include "ride/obj_03_balloons_confetti.hpp"
+#include "ride/obj_03_balloons_flash.hpp"
 #include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_bird_in_sky.hpp"
 #include "ride/obj_03_clocks.hpp"
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_depot_1.hpp"
@@ -22,6 +26,8 @@
 #include "ride/obj_03_mngr_sky.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_mushroom.hpp"
+#include "ride/obj_03_mushroom_elem.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
 #include "ride/obj_03_platform.hpp"
 #include "ride/obj_03_ptrn_layer.hpp"
@@ -29,6 +35,7 @@
 #include "ride/obj_03_smoke_wls.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_steam.hpp"
+#include "ride/obj_03_toy_plane.hpp"
 #include "ride/obj_03_tractor.hpp"
 #include "ride/obj_03_traffic_light.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
@@ -88,6 +95,16 @@ void register_objects(Game& game) {
     game.register_object<obj_03_bggr_clouds>();
     game.register_object<obj_03_mill>();
     game.register_object<obj_03_tractor>();
+    // The living countryside: the birds the route schedule launches; the balloons, with their
+    // confetti, flash and toy plane, and the mushrooms with their spores, which the landscape's
+    // spawners drop in.
+    game.register_object<obj_03_bird_in_sky>();
+    game.register_object<obj_03_balloons>();
+    game.register_object<obj_03_balloons_confetti>();
+    game.register_object<obj_03_balloons_flash>();
+    game.register_object<obj_03_toy_plane>();
+    game.register_object<obj_03_mushroom>();
+    game.register_object<obj_03_mushroom_elem>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves

@@ -19,6 +19,29 @@ inline constexpr double depth_rail = 620;
 // platforms (350 to 450), behind the roadside mushrooms (280 to 300) and the frog (275).
 inline constexpr double depth_foreground = 320;
 
+// The birds in the sky, by their distance: the far ones behind the middle ground and its trees,
+// the middle ones in front of the middle ground and behind its trees (900), the near ones in
+// front of the trees.
+inline constexpr double depth_bird_far = 1200;
+inline constexpr double depth_bird_middle = 950;
+inline constexpr double depth_bird_near = 850;
+
+// The roadside toys. The balloons of a big station stand at 590 and their confetti falls through
+// the ground; the balloons along the way, and the confetti of theirs that comes to lie on the
+// ground, stand just behind and in front of them, in front of the apple heap (600) and behind
+// the toys' particles (585), which the flash of a pop and the toy plane shine over.
+inline constexpr double depth_big_station_balloons = 590;
+inline constexpr double depth_roadside_balloons = 592;
+inline constexpr double depth_balloon_confetti = 589;
+inline constexpr double depth_balloon_flash = 584;
+inline constexpr double depth_toy_plane = 583;
+// The roadside mushrooms by their row (the lower, the nearer): in front of the foreground strip
+// (320) and behind the roadside frog (275); their spores rise in front of them all.
+inline constexpr double depth_mushroom_row_660 = 300;
+inline constexpr double depth_mushroom_row_665 = 290;
+inline constexpr double depth_mushroom_row_670 = 280;
+inline constexpr double depth_mushroom_spore = 270;
+
 // The start depot's building and its clock, on the far ground layer behind everything on the
 // track.
 inline constexpr double depth_depot = 900;
