@@ -73,6 +73,11 @@ public:
                                  "03_bigstation1_gr"})
             while (engine::Instance* i = game_->first_named(name)) game_->destroy(i);
     }
+    // The train room without its sound director: requests stay in the sound table until the
+    // test reads and answers them itself, so a requester can be tested alone.
+    void without_sound_director() {
+        while (engine::Instance* i = game_->first_named("03_sounds")) game_->destroy(i);
+    }
     // Runs n frames; false if the game ended on the way.
     bool step(int n = 1) {
         for (int i = 0; i < n; ++i)

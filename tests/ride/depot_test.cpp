@@ -33,6 +33,7 @@ public:
         t.step();
         t.without_route();
         g().destroy(g().first<obj_03_mngr_train>());
+        t.without_sound_director();  // the tests answer the chime's requests themselves
         t.step();
     }
 

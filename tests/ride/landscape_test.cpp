@@ -58,6 +58,7 @@ class World {
         g().room_goto("room_train");
         t.step();
         g().destroy(g().first<obj_03_mngr_train>());
+        t.without_sound_director();  // the tests answer the far fields' requests themselves
     }
     Game& g() { return t.game(); }
     LandscapeLayer& at(LayerKindId k) { return *layer(g(), k); }
