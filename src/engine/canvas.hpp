@@ -8,7 +8,7 @@
 namespace engine {
 
 class Canvas {
-public:
+  public:
     Canvas(Assets& assets, Renderer*& renderer) : assets_(assets), renderer_(renderer) {}
 
     void set_color(Color c) { color_ = c; }
@@ -29,6 +29,12 @@ public:
     void sprite_ext(SpriteId id, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color tint, double alpha);
 
+    // A skeleton's placeholder: its box about (x, y) under the scales (a negative horizontal
+    // scale mirrors it), a wedge on the art's front side, and the name and whole frame of the
+    // track-0 animation.
+    void skeleton(SkeletonId id, std::string_view anim, double frame, double x, double y,
+                  double xscale, double yscale, Color tint, double alpha);
+
     void rect(double x1, double y1, double x2, double y2, bool outline = false);
     void rect_colors(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3,
                      Color c4, bool outline = false);
@@ -42,7 +48,7 @@ public:
 
     Assets& assets() { return assets_; }
 
-private:
+  private:
     Assets& assets_;
     Renderer*& renderer_;
     Color color_ = kWhite;
