@@ -54,7 +54,7 @@ enum class SoundLoad {
 };
 
 class Audio {
-public:
+  public:
     // Loads audio group 0 at once (the sounds that are always there).
     Audio(std::unique_ptr<AudioBackend> backend, SoundTable table, CallLog& log);
     ~Audio();
@@ -83,6 +83,7 @@ public:
     // A paused sound still counts as playing.
     bool is_playing(SoundId id) const;
     bool is_paused(SoundId id) const;
+    double priority(SoundId id) const;  // 0 for a stale id
     bool is_asset_playing(int asset) const;
     int voices_in_use() const;
 
@@ -153,7 +154,7 @@ public:
     bool group_failed(int group) const;
     double group_progress(int group) const;  // 0..1
 
-private:
+  private:
     enum class Place { middle, at, on };
     struct AssetState {
         Glide gain{1};
