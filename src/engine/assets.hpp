@@ -52,7 +52,7 @@ template <class V>
 using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
 
 class Assets {
-  public:
+public:
     // Reads the manifests from dir when it has them, else the embedded copies.
     void load(const std::string& dir);
     const std::string& dir() const { return dir_; }
@@ -93,7 +93,7 @@ class Assets {
     // Adds (or replaces) a skeleton read from its file's text.
     SkeletonId add_skeleton(std::string_view name, std::string_view text);
 
-  private:
+private:
     std::string dir_;
     std::vector<SpriteInfo> sprites_;
     NameMap<SpriteId> sprite_names_;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Canvas {
-  public:
+public:
     Canvas(Assets& assets, Renderer*& renderer) : assets_(assets), renderer_(renderer) {}
 
     void set_color(Color c) { color_ = c; }
@@ -48,7 +48,7 @@ class Canvas {
 
     Assets& assets() { return assets_; }
 
-  private:
+private:
     Assets& assets_;
     Renderer*& renderer_;
     Color color_ = kWhite;

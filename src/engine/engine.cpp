@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/headless/recording_audio.hpp"
 #include "engine/numbers.hpp"
@@ -223,6 +224,16 @@ bool Engine::settle_after_phase() {
 
 bool Engine::run_phase(Phase phase) {
     snapshot_.assign(instances_.begin(), instances_.end());
+    const UpdatePhase ranked = phase == Phase::begin_update ? UpdatePhase::begin_update
+                               : phase == Phase::update     ? UpdatePhase::update
+                                                            : UpdatePhase::end_update;
+    // Instances of a later rank run after the others; the sort is stable, so instance order
+    // holds within a rank, and it is skipped while every instance has rank 0.
+    if (std::any_of(snapshot_.begin(), snapshot_.end(),
+                    [ranked](const Instance* i) { return i->rank(ranked) != 0; }))
+        insertion_sort(snapshot_, [ranked](const Instance* a, const Instance* b) {
+            return a->rank(ranked) < b->rank(ranked);
+        });
     for (Instance* i : snapshot_) {
         if (i->destroyed_ || !i->active_) continue;
         switch (phase) {
@@ -257,8 +268,9 @@ void Engine::advance_animation() {
         }
         if (i->sprite_index == kNoSprite || i->image_speed == 0.0) continue;
         const double frames = assets_.sprite_info(i->sprite_index).frames;
-        i->image_index += i->image_speed;
-        if (i->image_index >= frames) i->image_index -= frames;
+        // Wraps into 0 .. frames for any speed: at speed 4 a two-frame strip still cycles.
+        if (frames <= 0) continue;
+        i->image_index = std::fmod(i->image_index + i->image_speed, frames);
         if (i->image_index < 0) i->image_index += frames;
     }
 }

@@ -20,7 +20,7 @@ inline constexpr InstanceId kNoInstance = 0;
 
 // Receives an object's own members by name, for the state dump and the debug overlay.
 class MemberSink {
-  public:
+public:
     virtual ~MemberSink() = default;
     virtual void member(std::string_view name, double value) = 0;
     virtual void member(std::string_view name, std::string_view value) = 0;
@@ -34,8 +34,11 @@ class MemberSink {
     }
 };
 
+// The phases whose handlers run in instance order, and in which an instance may take a rank.
+enum class UpdatePhase { begin_update, update, end_update };
+
 class Instance {
-  public:
+public:
     virtual ~Instance() = default;
 
     // The object's plain name, as the registry, the dump and the debug overlay know it.
@@ -60,6 +63,13 @@ class Instance {
     bool active() const { return active_; }
     bool alive() const { return !destroyed_; }
     Engine& engine() const { return *engine_; }
+
+    // Within an update phase the instances run by rank, a lower rank first, and those of one
+    // rank in instance order. Every instance starts at rank 0; one that must see this frame's
+    // values of others in the same phase, whatever their instance order (the sound director
+    // after the passengers), takes a later rank.
+    void set_rank(UpdatePhase phase, int rank) { rank_[static_cast<int>(phase)] = rank; }
+    int rank(UpdatePhase phase) const { return rank_[static_cast<int>(phase)]; }
 
     // Draws the instance's skeleton, or else its sprite, at its position with its image state.
     void draw_self();
@@ -107,7 +117,7 @@ class Instance {
     double image_alpha = 1;
     Color image_blend = kWhite;
 
-  private:
+private:
     friend class Engine;
     void sync_from_components();
     void sync_from_polar();
@@ -121,6 +131,7 @@ class Instance {
     std::uint64_t order_ = 0;  // instance order: placement, then creation
     bool active_ = true;
     bool destroyed_ = false;
+    int rank_[3] = {0, 0, 0};  // by UpdatePhase
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
     SkeletonState skeleton_;
 };
@@ -130,7 +141,7 @@ class Instance {
 //   };
 template <class Derived, class Base = Instance>
 class Object : public Base {
-  public:
+public:
     std::string_view object_name() const override { return Derived::kName; }
 };
 

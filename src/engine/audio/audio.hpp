@@ -54,7 +54,7 @@ enum class SoundLoad {
 };
 
 class Audio {
-  public:
+public:
     // Loads audio group 0 at once (the sounds that are always there).
     Audio(std::unique_ptr<AudioBackend> backend, SoundTable table, CallLog& log);
     ~Audio();
@@ -154,7 +154,7 @@ class Audio {
     bool group_failed(int group) const;
     double group_progress(int group) const;  // 0..1
 
-  private:
+private:
     enum class Place { middle, at, on };
     struct AssetState {
         Glide gain{1};
