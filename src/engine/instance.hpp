@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/assets.hpp"
+#include "engine/object_type.hpp"
 #include "engine/platform.hpp"
 #include "engine/render.hpp"
 
@@ -43,6 +44,8 @@ public:
 
     // The object's plain name, as the registry, the dump and the debug overlay know it.
     virtual std::string_view object_name() const = 0;
+    // The object's type for queries; worked out from the name unless the class knows it.
+    virtual ObjectType object_type() const { return object_type_of(object_name()); }
 
     // Handlers of the frame, in the order the frame runs them.
     virtual void create() {}
@@ -129,6 +132,7 @@ private:
     InstanceId id_ = kNoInstance;
     Engine* engine_ = nullptr;
     std::uint64_t order_ = 0;  // instance order: placement, then creation
+    ObjectType type_ = 0;
     bool active_ = true;
     bool destroyed_ = false;
     int rank_[3] = {0, 0, 0};  // by UpdatePhase
@@ -143,6 +147,7 @@ template <class Derived, class Base = Instance>
 class Object : public Base {
 public:
     std::string_view object_name() const override { return Derived::kName; }
+    ObjectType object_type() const override { return engine::object_type<Derived>(); }
 };
 
 }  // namespace engine
