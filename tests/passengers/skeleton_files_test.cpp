@@ -77,7 +77,9 @@ TEST(SkeletonFiles, EveryAnimationIsLongerThanTheFramesTheCodeWaitsFor) {
         EXPECT_EQ(anim.loop, c.loop);
         // A loop whose frames the code tests comes back to them: the counter steps by 4, so
         // such a loop is a whole number of steps long.
-        if (c.loop && c.last_frame > 0) EXPECT_EQ(static_cast<int>(anim.length) % 4, 0);
+        if (c.loop && c.last_frame > 0) {
+            EXPECT_EQ(static_cast<int>(anim.length) % 4, 0);
+        }
     }
     EXPECT_TRUE(assets.missing().empty());
 }
