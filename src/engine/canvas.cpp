@@ -58,7 +58,7 @@ void Canvas::skeleton(SkeletonId id, std::string_view anim, double frame, double
     std::copy_n(anim.data(), n, label);
     label[n] = ' ';
     const auto res =
-        std::to_chars(label + n + 1, label + sizeof label, static_cast<long>(std::floor(frame)));
+        std::to_chars(label + n + 1, label + sizeof label, static_cast<long>(ffloor(frame)));
     if (font_ < 0) font_ = assets_.font("fnt_txt");
     renderer_->text(font_, assets_.font_info(font_), x, (top + bottom) / 2,
                     std::string_view(label, static_cast<std::size_t>(res.ptr - label)),
