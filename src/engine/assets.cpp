@@ -84,6 +84,41 @@ void Assets::load(const std::string& dir) {
     parse_sprites(manifest_text("sprites.txt"));
     for (const std::string& name : manifest_names("sprites_")) parse_sprites(manifest_text(name));
     parse_fonts(manifest_text("fonts.txt"));
+    // One file a skeleton: skeleton_NAME.txt holds the skeleton NAME.
+    constexpr std::string_view prefix = "skeleton_", suffix = ".txt";
+    for (const std::string& file : manifest_names(prefix)) {
+        const std::string_view f(file);
+        add_skeleton(f.substr(prefix.size(), f.size() - prefix.size() - suffix.size()),
+                     manifest_text(file));
+    }
+}
+
+SkeletonId Assets::add_skeleton(std::string_view name, std::string_view text) {
+    SkeletonInfo s = parse_skeleton(name, text);
+    if (auto it = skeleton_names_.find(name); it != skeleton_names_.end()) {
+        skeletons_[static_cast<std::size_t>(it->second)] = std::move(s);
+        return it->second;
+    }
+    const SkeletonId id = static_cast<SkeletonId>(skeletons_.size());
+    skeleton_names_.emplace(s.name, id);
+    skeletons_.push_back(std::move(s));
+    return id;
+}
+
+SkeletonId Assets::skeleton(std::string_view name) {
+    if (auto it = skeleton_names_.find(name); it != skeleton_names_.end()) return it->second;
+    const SkeletonId id = add_skeleton(name, {});
+    skeletons_[static_cast<std::size_t>(id)].placeholder = true;
+    missing_.emplace_back(name);
+    return id;
+}
+
+void Assets::missing_animation(SkeletonId id, std::string_view anim) {
+    std::string what = skeleton_info(id).name;
+    what += ':';
+    what += anim;
+    if (std::find(missing_.begin(), missing_.end(), what) == missing_.end())
+        missing_.push_back(std::move(what));
 }
 
 // sprites.txt: name number frames width height xorig yorig [box L T R B | circle CX CY R]

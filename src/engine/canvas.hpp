@@ -29,6 +29,12 @@ public:
     void sprite_ext(SpriteId id, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color tint, double alpha);
 
+    // A skeleton's placeholder: its box about (x, y) under the scales (a negative horizontal
+    // scale mirrors it), a wedge on the art's front side, and the name and whole frame of the
+    // track-0 animation.
+    void skeleton(SkeletonId id, std::string_view anim, double frame, double x, double y,
+                  double xscale, double yscale, Color tint, double alpha);
+
     void rect(double x1, double y1, double x2, double y2, bool outline = false);
     void rect_colors(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3,
                      Color c4, bool outline = false);
