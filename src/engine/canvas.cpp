@@ -1,5 +1,7 @@
 #include "engine/canvas.hpp"
 
+#include "engine/numbers.hpp"
+
 #include <cmath>
 
 namespace engine {
@@ -22,8 +24,9 @@ void Canvas::sprite_ext(SpriteId id, double frame, double x, double y, double xs
                         double yscale, double angle, Color tint, double alpha) {
     if (id < 0 || static_cast<std::size_t>(id) >= assets_.sprite_count()) return;
     const SpriteInfo& info = assets_.sprite_info(id);
-    // Frames wrap like an animation: frame 5 of a 4-frame sprite is frame 1.
-    int f = static_cast<int>(std::floor(frame));
+    // The frame is the counter's tolerant whole part (0.9999999999999999 shows frame 1), and
+    // frames wrap like an animation: frame 5 of a 4-frame sprite is frame 1.
+    int f = static_cast<int>(ffloor(frame));
     f %= info.frames;
     if (f < 0) f += info.frames;
     renderer_->sprite(id, info, f, x, y, xscale, yscale, angle, tint, alpha);

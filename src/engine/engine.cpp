@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/headless/recording_audio.hpp"
 #include "engine/numbers.hpp"
@@ -79,6 +80,11 @@ Instance* Engine::adopt(std::unique_ptr<Instance> inst, double x, double y) {
     raw->order_ = next_order_++;
     raw->x = raw->xprevious = x;
     raw->y = raw->yprevious = y;
+    raw->type_ = raw->object_type();
+    if (raw->type_ >= types_.size()) types_.resize(std::max<std::size_t>(raw->type_ + 1, object_type_total()));
+    TypeBucket& b = types_[raw->type_];
+    b.list.push_back(raw);
+    ++b.active;
     owned_.push_back(std::move(inst));
     instances_.push_back(raw);
     raw->create();
@@ -93,45 +99,70 @@ Instance* Engine::create(std::string_view object, double x, double y) {
 
 void Engine::destroy(Instance* inst) {
     if (!inst || inst->destroyed_) return;
+    TypeBucket& b = types_[inst->type_];
+    if (inst->active_) --b.active;
+    ++b.dead;
     inst->destroyed_ = true;
     has_destroyed_ = true;
     // Gone from every query at once; the pointer stays valid until the frame ends.
     instances_.erase(std::find(instances_.begin(), instances_.end(), inst));
 }
 
+Instance* Engine::first(ObjectType type) const {
+    const TypeBucket* b = bucket(type);
+    if (!b || b->active == 0) return nullptr;
+    for (Instance* i : b->list)
+        if (counts(i)) return i;
+    return nullptr;
+}
+
+Instance* Engine::nth(ObjectType type, int n) const {
+    const TypeBucket* b = bucket(type);
+    if (!b || n < 0 || n >= b->active) return nullptr;
+    for (Instance* i : b->list)
+        if (counts(i) && n-- == 0) return i;
+    return nullptr;
+}
+
 int Engine::count(std::string_view object) const {
-    int n = 0;
-    for (Instance* i : instances_)
-        if (counts(i) && i->object_name() == object) ++n;
-    return n;
+    ObjectType type = 0;
+    return find_object_type(object, type) ? count(type) : 0;
 }
 
 Instance* Engine::first_named(std::string_view object) const {
-    for (Instance* i : instances_)
-        if (counts(i) && i->object_name() == object) return i;
-    return nullptr;
+    ObjectType type = 0;
+    return find_object_type(object, type) ? first(type) : nullptr;
 }
 
 int Engine::instance_count() const { return static_cast<int>(instances_.size()); }
 
 Instance* Engine::find(InstanceId id) const {
     if (id == kNoInstance) return nullptr;
-    for (Instance* i : instances_)
-        if (i->id_ == id) return i;
-    return nullptr;
+    // Ids grow with instance order, so the room's list is sorted by id.
+    auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
+                               [](const Instance* i, InstanceId want) { return i->id_ < want; });
+    return it != instances_.end() && (*it)->id_ == id ? *it : nullptr;
+}
+
+void Engine::set_active(Instance* i, bool on) {
+    if (i->active_ == on) return;
+    i->active_ = on;
+    types_[i->type_].active += on ? 1 : -1;
 }
 
 void Engine::deactivate_all_except(const Instance* keep) {
-    for (Instance* i : instances_) i->active_ = (i == keep);
+    for (Instance* i : instances_) set_active(i, i == keep);
 }
 
 void Engine::activate_object(std::string_view object) {
-    for (Instance* i : instances_)
-        if (i->object_name() == object) i->active_ = true;
+    ObjectType type = 0;
+    if (!find_object_type(object, type) || type >= types_.size()) return;
+    for (Instance* i : types_[type].list)
+        if (!i->destroyed_) set_active(i, true);
 }
 
 void Engine::activate_all() {
-    for (Instance* i : instances_) i->active_ = true;
+    for (Instance* i : instances_) set_active(i, true);
 }
 
 // The region of the room that view 0 shows and the port it is drawn in; without a view, the
@@ -200,6 +231,11 @@ void Engine::enter_room(int index) {
         has_destroyed_ = true;
     }
     instances_.clear();
+    for (TypeBucket& b : types_) {
+        b.list.clear();
+        b.active = 0;
+        b.dead = 0;
+    }
     // No sound of the room that was left plays on into the next one.
     if (audio_) audio_->stop_all();
     room_left();
@@ -223,6 +259,16 @@ bool Engine::settle_after_phase() {
 
 bool Engine::run_phase(Phase phase) {
     snapshot_.assign(instances_.begin(), instances_.end());
+    const UpdatePhase ranked = phase == Phase::begin_update ? UpdatePhase::begin_update
+                               : phase == Phase::update     ? UpdatePhase::update
+                                                            : UpdatePhase::end_update;
+    // Instances of a later rank run after the others; the sort is stable, so instance order
+    // holds within a rank, and it is skipped while every instance has rank 0.
+    if (std::any_of(snapshot_.begin(), snapshot_.end(),
+                    [ranked](const Instance* i) { return i->rank(ranked) != 0; }))
+        insertion_sort(snapshot_, [ranked](const Instance* a, const Instance* b) {
+            return a->rank(ranked) < b->rank(ranked);
+        });
     for (Instance* i : snapshot_) {
         if (i->destroyed_ || !i->active_) continue;
         switch (phase) {
@@ -252,8 +298,9 @@ void Engine::advance_animation() {
     for (Instance* i : instances_) {
         if (!i->active_ || i->sprite_index == kNoSprite || i->image_speed == 0.0) continue;
         const double frames = assets_.sprite_info(i->sprite_index).frames;
-        i->image_index += i->image_speed;
-        if (i->image_index >= frames) i->image_index -= frames;
+        // Wraps into 0 .. frames for any speed: at speed 4 a two-frame strip still cycles.
+        if (frames <= 0) continue;
+        i->image_index = std::fmod(i->image_index + i->image_speed, frames);
         if (i->image_index < 0) i->image_index += frames;
     }
 }
@@ -334,6 +381,11 @@ void Engine::draw_banner() {
 void Engine::free_destroyed() {
     if (!has_destroyed_) return;
     has_destroyed_ = false;
+    for (TypeBucket& b : types_) {
+        if (b.dead == 0) continue;
+        std::erase_if(b.list, [](const Instance* i) { return i->destroyed_; });
+        b.dead = 0;
+    }
     std::erase_if(owned_, [](const std::unique_ptr<Instance>& i) { return i->destroyed_; });
 }
 

@@ -110,33 +110,37 @@ public:
     // Removes the instance from every query at once; its memory goes at the end of the frame.
     void destroy(Instance* inst);
 
-    // Queries over the living, active instances of a type, in instance order.
+    // Queries over the living, active instances of a type, in instance order. They touch only
+    // that type's instances and compare no name.
     template <class T>
-    T* first() const {
-        for (Instance* i : instances_)
-            if (counts(i) && i->object_name() == T::kName) return static_cast<T*>(i);
-        return nullptr;
-    }
+    T* first() const { return static_cast<T*>(first(object_type<T>())); }
     template <class T>
-    bool exists() const { return first<T>() != nullptr; }
+    bool exists() const { return exists(object_type<T>()); }
     template <class T>
-    int count() const {
-        int n = 0;
-        for (Instance* i : instances_)
-            if (counts(i) && i->object_name() == T::kName) ++n;
-        return n;
-    }
+    int count() const { return count(object_type<T>()); }
     template <class T>
-    T* nth(int n) const {
-        for (Instance* i : instances_)
-            if (counts(i) && i->object_name() == T::kName && n-- == 0) return static_cast<T*>(i);
-        return nullptr;
-    }
+    T* nth(int n) const { return static_cast<T*>(nth(object_type<T>(), n)); }
+    // Calls f for each instance of T. Instances that f creates are not visited; those that f
+    // destroys are not visited after their destruction.
     template <class T, class F>
     void each(F&& f) const {
-        for (Instance* i : instances_)
-            if (counts(i) && i->object_name() == T::kName) f(*static_cast<T*>(i));
+        const TypeBucket* b = bucket(object_type<T>());
+        if (!b) return;
+        const std::size_t n = b->list.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            Instance* i = b->list[k];
+            if (counts(i)) f(*static_cast<T*>(i));
+        }
     }
+    // The same for a type known by its number (an object with no class of its own yet).
+    Instance* first(ObjectType type) const;
+    bool exists(ObjectType type) const { return count(type) > 0; }
+    int count(ObjectType type) const {
+        const TypeBucket* b = bucket(type);
+        return b ? b->active : 0;
+    }
+    Instance* nth(ObjectType type, int n) const;
+    // By name, for the dump, the script and the room layouts; the game's code queries by type.
     int count(std::string_view object) const;
     // The first living, active instance of an object known only by its name.
     Instance* first_named(std::string_view object) const;
@@ -222,6 +226,17 @@ private:
     Instance* adopt(std::unique_ptr<Instance> inst, double x, double y);
     Space pointer_space() const;
     bool counts(const Instance* i) const { return i->active_ && !i->destroyed_; }
+    // One type's instances in instance order; those destroyed in this frame stay in the list,
+    // skipped by every query, until the frame ends.
+    struct TypeBucket {
+        std::vector<Instance*> list;
+        int active = 0;  // living and active
+        int dead = 0;    // destroyed, still in the list
+    };
+    const TypeBucket* bucket(ObjectType type) const {
+        return type < types_.size() ? &types_[type] : nullptr;
+    }
+    void set_active(Instance* i, bool on);
     enum class Phase { begin_update, update, end_update, draw_begin, draw, draw_end, overlay_end };
     // Runs a phase; returns false when a room change or the game's end stopped the frame.
     bool run_phase(Phase phase);
@@ -259,6 +274,7 @@ private:
     std::vector<Instance*> snapshot_;   // what the running phase walks
     std::vector<Instance*> draw_order_;
     std::vector<DepthDrawable*> depth_drawables_;
+    std::vector<TypeBucket> types_;  // by object type
     std::uint64_t next_order_ = 0;
     double next_id_ = 100000;
     bool has_destroyed_ = false;

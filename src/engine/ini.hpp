@@ -1,8 +1,9 @@
 #pragma once
 // INI storage: sections of "key=value" lines, read whole and written whole.
 //
-// Writing goes to a temporary file beside the target, which is then renamed over it, so a
-// crash or a full disk never leaves a half-written file behind.
+// Writing goes to a temporary file beside the target, created new under a unique name (never
+// through a link), flushed to the disk and then renamed over the target, so a crash or a full
+// disk never leaves a half-written file behind and nothing is written outside its folder.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     void set_text(std::string_view section, std::string_view key, std::string_view value);
 
     std::string serialise() const;
-    // Writes the whole file (temporary file, then rename). False when it could not be written;
+    // Writes the whole file (new temporary file, fsync, rename). False when it could not be written;
     // the file that was there stays as it was.
     bool save(const std::string& path) const;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/assets.hpp"
+#include "engine/object_type.hpp"
 #include "engine/platform.hpp"
 #include "engine/render.hpp"
 
@@ -34,12 +35,17 @@ public:
     }
 };
 
+// The phases whose handlers run in instance order, and in which an instance may take a rank.
+enum class UpdatePhase { begin_update, update, end_update };
+
 class Instance {
 public:
     virtual ~Instance() = default;
 
     // The object's plain name, as the registry, the dump and the debug overlay know it.
     virtual std::string_view object_name() const = 0;
+    // The object's type for queries; worked out from the name unless the class knows it.
+    virtual ObjectType object_type() const { return object_type_of(object_name()); }
 
     // Handlers of the frame, in the order the frame runs them.
     virtual void create() {}
@@ -60,6 +66,13 @@ public:
     bool active() const { return active_; }
     bool alive() const { return !destroyed_; }
     Engine& engine() const { return *engine_; }
+
+    // Within an update phase the instances run by rank, a lower rank first, and those of one
+    // rank in instance order. Every instance starts at rank 0; one that must see this frame's
+    // values of others in the same phase, whatever their instance order (the sound director
+    // after the passengers), takes a later rank.
+    void set_rank(UpdatePhase phase, int rank) { rank_[static_cast<int>(phase)] = rank; }
+    int rank(UpdatePhase phase) const { return rank_[static_cast<int>(phase)]; }
 
     // Draws the instance's sprite at its position with its image state.
     void draw_self();
@@ -97,8 +110,10 @@ private:
     InstanceId id_ = kNoInstance;
     Engine* engine_ = nullptr;
     std::uint64_t order_ = 0;  // instance order: placement, then creation
+    ObjectType type_ = 0;
     bool active_ = true;
     bool destroyed_ = false;
+    int rank_[3] = {0, 0, 0};  // by UpdatePhase
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
 };
 
@@ -108,6 +123,7 @@ template <class Derived, class Base = Instance>
 class Object : public Base {
 public:
     std::string_view object_name() const override { return Derived::kName; }
+    ObjectType object_type() const override { return engine::object_type<Derived>(); }
 };
 
 }  // namespace engine

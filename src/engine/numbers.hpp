@@ -18,6 +18,21 @@ constexpr bool fgt(double a, double b) { return a > b && !feq(a, b); }
 constexpr bool fle(double a, double b) { return a < b || feq(a, b); }
 constexpr bool fge(double a, double b) { return a > b || feq(a, b); }
 
+// The whole part of a counter, tolerant: a value within 0.001 below a whole number counts as
+// that number. Counters summed from steps like 0.1 hold 0.9999999999999999 where 1 is meant,
+// and the frame they show and the steps they wait for must see the 1.
+inline double ffloor(double v) {
+    const double lower = std::floor(v);
+    return feq(v, lower + 1.0) ? lower + 1.0 : lower;
+}
+// The fraction left above the tolerant whole part: 0 for 0.9999999999999999, never negative.
+inline double ffrac(double v) {
+    const double f = v - ffloor(v);
+    return f < 0 ? 0 : f;
+}
+// True when the value is a whole number within 0.001 (on either side).
+inline bool is_whole(double v) { return feq(v, std::round(v)); }
+
 // Rounds to the nearest whole number; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
 inline double round_even(double v) {
     const double lower = std::floor(v);

@@ -99,6 +99,50 @@ TEST(FrameLoop, ANewInstanceRunsCreateAtOnceAndTakesPartFromTheNextPhase) {
     EXPECT_EQ(w.log, want);
 }
 
+// A rank moves an instance within one update phase only; one rank keeps instance order; the
+// listener that reads others sees this frame's values even when it was placed first.
+TEST(FrameLoop, RanksOrderAnUpdatePhaseStablyByInstanceOrder) {
+    World w;
+    auto* late1 = w.probe("late1");
+    auto* a = w.probe("a");
+    auto* late2 = w.probe("late2");
+    auto* early = w.probe("early");
+    w.probe("b");
+    late1->set_rank(UpdatePhase::end_update, 1);
+    late2->set_rank(UpdatePhase::end_update, 1);
+    early->set_rank(UpdatePhase::end_update, -1);
+    a->set_rank(UpdatePhase::update, 2);
+    double seen_by_listener = -1;
+    a->x = 0;
+    a->on_end = [](obj_probe& self) { self.x += 1; };
+    late1->on_end = [&](obj_probe&) { seen_by_listener = a->x; };
+    w.log.clear();
+    w.engine->step();
+    std::vector<std::string> ends, updates;
+    for (const std::string& line : w.log) {
+        if (line.ends_with(":end")) ends.push_back(line);
+        if (line.ends_with(":update")) updates.push_back(line);
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"early:end", "a:end", "b:end", "late1:end",
+                                              "late2:end"}));
+    EXPECT_EQ(updates, (std::vector<std::string>{"late1:update", "late2:update", "early:update",
+                                                 "b:update", "a:update"}));
+    EXPECT_EQ(seen_by_listener, 1);  // this frame's value, not the last frame's
+    // A child made during a ranked phase takes part from the next phase on, in its own rank.
+    auto* maker = w.probe("maker");
+    maker->on_update = [&](obj_probe&) {
+        w.probe("child");
+        maker->on_update = nullptr;
+    };
+    w.log.clear();
+    w.engine->step();
+    ends.clear();
+    for (const std::string& line : w.log)
+        if (line.ends_with(":end")) ends.push_back(line);
+    EXPECT_EQ(ends, (std::vector<std::string>{"early:end", "a:end", "b:end", "maker:end",
+                                              "child:end", "late1:end", "late2:end"}));
+}
+
 TEST(FrameLoop, DestroyedInstancesLeaveEveryQueryAtOnce) {
     World w;
     auto* a = w.probe("a");
@@ -155,6 +199,34 @@ TEST(FrameLoop, MotionAddsGravityThenVelocityAfterUpdate) {
     w.engine->step();
     EXPECT_NEAR(p->y, 101.5, 1e-12);
     EXPECT_NEAR(p->xprevious, 103, 1e-12);
+}
+
+TEST(FrameLoop, TheAnimationWrapsIntoTheStripForAnySpeed) {
+    // A bee at speed 4 on a two-frame strip must cycle, not grow.
+    struct Case { double speed; int frames; double start; std::vector<double> want; };
+    const Case cases[] = {
+        {4, 2, 0, {0, 0, 0}},
+        {0.5, 2, 0, {0.5, 1, 1.5, 0, 0.5}},
+        {3, 2, 1, {0, 1, 0}},
+        {-3, 4, 0, {1, 2, 3, 0}},
+        {9.5, 3, 0, {0.5, 1, 1.5}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.engine->assets().parse_sprites("spr_two - 2 8 8 0 0\nspr_three - 3 8 8 0 0\n"
+                                         "spr_four - 4 8 8 0 0\n");
+        const char* names[] = {"", "", "spr_two", "spr_three", "spr_four"};
+        auto* p = w.probe("a");
+        p->sprite_index = w.engine->assets().sprite(names[c.frames]);
+        p->image_speed = c.speed;
+        p->image_index = c.start;
+        for (std::size_t f = 0; f < c.want.size(); ++f) {
+            w.engine->step();
+            EXPECT_NEAR(p->image_index, c.want[f], 1e-9) << "speed " << c.speed << " frame " << f;
+            EXPECT_GE(p->image_index, 0);
+            EXPECT_LT(p->image_index, c.frames);
+        }
+    }
 }
 
 TEST(FrameLoop, SpeedAndDirectionStayInStepWithTheComponents) {

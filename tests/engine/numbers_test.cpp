@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 #include "engine/numbers.hpp"
 #include "engine/random.hpp"
 
@@ -30,6 +32,26 @@ TEST(Numbers, RoundingTakesHalvesToTheEvenNeighbour) {
     for (auto [in, want] : cases) EXPECT_EQ(round_even(in), want) << in;
     EXPECT_DOUBLE_EQ(round_to(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(round_to(0.135, 2), 0.14);
+}
+
+TEST(Numbers, TolerantWholePartAndWholeTest) {
+    // A counter summed from ten steps of 0.1 holds 0.9999999999999999 where 1 is meant.
+    double ten_tenths = 0;
+    for (int i = 0; i < 10; ++i) ten_tenths += 0.1;
+    ASSERT_LT(ten_tenths, 1.0);
+    struct Case { double v, whole, frac; bool is_whole; };
+    const Case cases[] = {
+        {ten_tenths, 1, 0, true},  {1, 1, 0, true},          {1.0004, 1, 0.0004, true},
+        {0.9995, 1, 0, true},      {0.998, 0, 0.998, false}, {2.5, 2, 0.5, false},
+        {3.9999, 4, 0, true},      {-0.0004, 0, 0, true},    {-0.5, -1, 0.5, false},
+        {0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.v);
+        EXPECT_EQ(ffloor(c.v), c.whole);
+        EXPECT_NEAR(ffrac(c.v), c.frac, 1e-9);
+        EXPECT_EQ(is_whole(c.v), c.is_whole);
+    }
 }
 
 TEST(Random, SameSeedSameStreamAndRangesHold) {

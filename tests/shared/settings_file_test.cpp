@@ -1,7 +1,11 @@
 // The settings file: read at every room start, created when missing, kept within its limits.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "engine/ini.hpp"
@@ -126,11 +130,110 @@ TEST(SettingsFile, AReadOnlyFileIsReadAndNotReplaced) {
                                            std::filesystem::perms::others_read);
     enter_menu(t);
     EXPECT_DOUBLE_EQ(t.game().glb.GLB_gmusicvolume, 0.6);
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file: the read-only rule cannot show";
     t.game().glb.GLB_gmusicvolume = 0.1;
-    EXPECT_FALSE(save_settings(t.game()));
+    if (::geteuid() == 0) {
+        // Root may write any file: the save is tried by an ordinary user in a child process,
+        // in a folder that user may write to, so that only the file's own permission stops it.
+        std::filesystem::permissions(t.dir().path(), std::filesystem::perms::all);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+            ::_exit(save_settings(t.game()) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save replaced the file; 3: no ordinary user";
+    } else {
+        EXPECT_FALSE(save_settings(t.game()));
+    }
     EXPECT_EQ(read_file(path), "[settings]\nmv=0.6\n");
 }
+
+// Names in the data folder other than the settings file itself (temporary files left behind).
+std::vector<std::string> strays(const testing::TempDir& d) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(d.path()))
+        if (e.path().filename().string().starts_with("settings.ini.tmp-")) out.push_back(e.path().string());
+    return out;
+}
+
+ino_t inode(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(SettingsFile, ASaveReplacesTheFileWholeAndAFailedWriteLeavesTheOldOne) {
+    testing::TempDir elsewhere;
+    testing::TestGame t;
+    const std::string path = t.game().settings_path();
+    write_file(path, "[settings]\nmv=0.6\n");
+    // A second name for the old file shows whether it was written in place or replaced.
+    std::filesystem::create_hard_link(path, elsewhere.file("old.ini"));
+    enter_menu(t);
+    t.game().glb.GLB_gmusicvolume = 0.3;
+    ASSERT_TRUE(save_settings(t.game()));
+    EXPECT_NE(inode(path), inode(elsewhere.file("old.ini")));
+    EXPECT_EQ(read_file(elsewhere.file("old.ini")), "[settings]\nmv=0.6\n");
+    EXPECT_EQ(read_file(path), "[settings]\nmv=0.3\nsv=1\nvb=1\n");
+
+    // A write that fails half-way (a file size limit holds for root too) keeps the old file.
+    const std::string before = read_file(path);
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_limit;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    t.game().glb.GLB_gmusicvolume = 0.9;
+    const bool saved = save_settings(t.game());
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read_file(path), before);
+    EXPECT_EQ(strays(t.dir()), std::vector<std::string>{});
+}
+
+// What lies in the data folder before a save: a link or a folder where the game writes.
+struct LinkCase {
+    const char* name;
+    const char* at;       // the name in the data folder
+    bool link_outside;    // a link to a file elsewhere; false: a folder
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsSaveBeside : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(SettingsSaveBeside, WritesNothingOutsideTheDataFolder) {
+    const LinkCase& c = GetParam();
+    testing::TempDir elsewhere;
+    const std::string victim = elsewhere.file("precious.txt");
+    write_file(victim, "do not touch\n");
+    testing::TestGame t;
+    enter_menu(t);
+    const std::string at = t.dir().file(c.at);
+    std::filesystem::remove(at);
+    if (c.link_outside) std::filesystem::create_symlink(victim, at);
+    else std::filesystem::create_directory(at);
+    t.game().glb.GLB_gsoundvolume = 0.4;
+    ASSERT_TRUE(save_settings(t.game()));
+    EXPECT_EQ(read_file(victim), "do not touch\n");
+    const std::string path = t.game().settings_path();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    engine::IniFile ini;
+    ASSERT_EQ(ini.load(path), engine::IniFile::Status::ok);
+    EXPECT_EQ(ini.real("settings", "sv", -1), 0.4);
+    EXPECT_EQ(strays(t.dir()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SettingsSaveBeside,
+    ::testing::Values(LinkCase{"temporary_name_links_outside", "settings.ini.tmp", true},
+                      LinkCase{"settings_file_links_outside", "settings.ini", true},
+                      LinkCase{"folder_named_like_the_temporary_file", "settings.ini.tmp", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, RealsRoundTripInTheirShortestForm) {
     for (double v : {0.0, 1.0, 0.35, 0.1 + 0.2, 1e-7, -12.5}) {
