@@ -25,6 +25,11 @@ inline constexpr double depth_cart = 480;
 // platforms (350 to 450), behind the roadside mushrooms (280 to 300) and the frog (275).
 inline constexpr double depth_foreground = 320;
 
+// The trees of the middle ground in front of their layer, and the orchard's apple trees in front
+// of the far birds and the depot (900), behind the rail (620).
+inline constexpr double depth_middle_ground_trees = 900;
+inline constexpr double depth_orchard = 690;
+
 // The birds in the sky, by their distance: the far ones behind the middle ground and its trees,
 // the middle ones in front of the middle ground and behind its trees (900), the near ones in
 // front of the trees.

@@ -16,7 +16,9 @@
 #include "engine/allocation_count.hpp"
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mill.hpp"
+#include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_mngr_trees.hpp"
 #include "ride/obj_03_ptrn_layer.hpp"
 #include "ride/obj_03_tractor.hpp"
 #include "shared/event_table.hpp"
@@ -572,6 +574,10 @@ TEST(Landscape, ScrollingToppingUpAndRecyclingAllocateNothing) {
         GTEST_SKIP() << "the sanitizer build keeps its own allocator";
     World w;
     w.t.renderer().set_recording(false);  // the recording renderer's own list is not the game's
+    // The trees planted along the way and the birds the route launches are new instances: these
+    // frames are the layers' alone.
+    w.g().destroy(w.g().first<obj_03_mngr_trees>());
+    w.g().destroy(w.g().first<obj_03_mngr_objects>());
     w.step(16);
     const LandscapeLayer& near = w.at(layer_foreground);
     int recycled = 0;
