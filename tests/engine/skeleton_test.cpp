@@ -226,7 +226,9 @@ TEST(Skeleton, DumpShowsEachTrackWithItsFrame) {
     std::string line;
     w.engine->dump_frame(line);
     EXPECT_NE(
-        line.find("\"image_index\":8,\"skeleton\":\"spr_test\",\"tracks\":["
+        line.find("\"image_index\":8,\"hspeed\":0,\"vspeed\":0,\"image_xscale\":1,"
+                  "\"image_yscale\":1,\"image_angle\":0,\"image_alpha\":1,"
+                  "\"skeleton\":\"spr_test\",\"tracks\":["
                   "{\"animation\":\"walk\",\"frame\":8},{\"animation\":\"blink\",\"frame\":2},"
                   "null,{\"animation\":\"wave\",\"frame\":2},null]"),
         std::string::npos)

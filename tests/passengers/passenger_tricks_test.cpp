@@ -279,8 +279,9 @@ TEST(PassengerTricks, ConfettiBouncesOnThePlatformIsFlickedAndFades) {
     auto* front = s.game().create<obj_03_elephant_confetti>(600, 500);
     front->depth = obj_03_elephant_confetti::kFront;
     front->set_speed(0);
+    const engine::InstanceId front_id = front->id();
     s.t.step(200);
-    EXPECT_FALSE(front->alive());
+    EXPECT_FALSE(testing::lives(s.game(), front_id));
     // Ageing: 300 frames full, then 500 frames of fading.
     testing::Stop s2;
     auto* d = s2.game().create<obj_03_elephant_confetti>(600, 100);
@@ -288,7 +289,8 @@ TEST(PassengerTricks, ConfettiBouncesOnThePlatformIsFlickedAndFades) {
     d->gravity = 0;
     d->y = 100;
     int frames = 0;
-    while (d->alive() && frames < 2000) {
+    const engine::InstanceId ageing = d->id();
+    while (testing::lives(s2.game(), ageing) && frames < 2000) {
         d->set_vspeed(-0.12);  // hovering, so that only its age removes it
         s2.t.step();
         ++frames;

@@ -220,22 +220,29 @@ TEST(Grass, AHeldFingerStrokesAgainEachTimeTheSwingHasSlowedToPointTwo) {
     g->flower_swing_speed = other->flower_swing_speed = 0.05;
     r.t.press(700, 620);
     std::vector<long> strokes;
+    std::vector<double> speed_after;  // the swing's speed right after each stroke
     double before = g->flower_duration;
     for (int f = 0; f < 1200; ++f) {
         r.t.step();
-        if (g->flower_duration > before) strokes.push_back(f);
+        if (g->flower_duration > before) {
+            strokes.push_back(f);
+            speed_after.push_back(g->flower_swing_speed);
+        }
         before = g->flower_duration;
     }
     ASSERT_GE(strokes.size(), 5u);
     EXPECT_EQ(strokes[0], 0) << "in the frame of the press";
     EXPECT_GT(other->flower_duration, 150) << "the other tuft under the finger is stroked too";
-    // Strokes come in consecutive frames while the speed stays at 0.2 or below, then each time it
-    // has fallen back to 0.2: at most 280 frames apart, and at least 100 once they come at 0.2.
+    // Strokes come in consecutive frames while the speed stays at 0.2 or below; above it the
+    // next stroke waits for the speed to run down to 0.2 at 0.001 a frame, so the gap is the
+    // speed the stroke left over 0.2, in thousandths (never more than 0.48 over: 280 frames).
     for (std::size_t k = 1; k < strokes.size(); ++k) {
         const long gap = strokes[k] - strokes[k - 1];
         EXPECT_LE(gap, 281) << k;
-        if (gap > 1) {
-            EXPECT_GE(gap, 99) << k;
+        if (speed_after[k - 1] <= 0.2) {
+            EXPECT_EQ(gap, 1) << k;
+        } else {
+            EXPECT_NEAR(gap, (speed_after[k - 1] - 0.2) / 0.001, 1.5) << k;
         }
     }
     // Let go: no more strokes.

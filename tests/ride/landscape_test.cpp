@@ -226,7 +226,9 @@ TEST(Landscape, TheTractorDrivesOnTheSpotWithItsEngineRunning) {
     std::string line;
     w.g().dump_frame(line);
     EXPECT_NE(line.find("\"object\":\"03_tractor\""), std::string::npos);
-    EXPECT_NE(line.find("\"sprite\":null,\"image_index\":0.4,\"skeleton\":\"spr_03_tractor\","
+    EXPECT_NE(line.find("\"sprite\":null,\"image_index\":0.4,\"hspeed\":0,\"vspeed\":0,"
+                        "\"image_xscale\":1,\"image_yscale\":1,\"image_angle\":0,"
+                        "\"image_alpha\":1,\"skeleton\":\"spr_03_tractor\","
                         "\"tracks\":[{\"animation\":\"anim_move\",\"frame\":0.4},"
                         "{\"animation\":\"anim_motor\",\"frame\":0.4},null,null,null]"),
               std::string::npos)

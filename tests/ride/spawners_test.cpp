@@ -240,9 +240,10 @@ TEST(Spawners, TheOrchardIsPlantedWhenAskedFor) {
     EXPECT_EQ(r.count<obj_03_mdgr_trees>(), 8);  // planted once
     // Far left they go, in the frame's last phase.
     apples[0]->x = -299.5;
+    const engine::InstanceId first_apple = apples[0]->id();
     r.scroll(3.5);
     r.step();
-    EXPECT_FALSE(apples[0]->alive());
+    EXPECT_FALSE(testing::lives(r.g(), first_apple));
 }
 
 // The route's extras: a new big station comes with fifteen balloons in front of it; birds are
