@@ -6,6 +6,7 @@
 
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/passenger.hpp"
+#include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_station.hpp"
@@ -58,6 +59,10 @@ struct Route {
         g.room_goto("room_train");
         t.step();
         g.destroy(g.first<obj_03_mngr_train>());  // the path is driven by the test
+        // The stand-ins take the stops' names but not their classes: the objects that read a
+        // stop as its own class (the sound director, the roadside spawner, the tufts) go too.
+        t.without_sound_director();
+        g.destroy(g.first<obj_03_mngr_bg_ptrns>());
     }
     ~Route() { g_made = nullptr; }
     obj_03_mngr_objects& schedule() { return *t.game().first<obj_03_mngr_objects>(); }
