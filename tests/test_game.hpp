@@ -42,6 +42,14 @@ struct TestGameOptions {
     std::string assets_dir = PIBBLETON_ASSETS_DIR;
 };
 
+// Whether the instance that had this id still lives. The engine frees a destroyed instance at
+// the end of its frame, so a test that may outlive an instance asks by its id, never through
+// the pointer it kept.
+inline bool lives(const engine::Engine& e, engine::InstanceId id) {
+    const engine::Instance* i = e.find(id);
+    return i != nullptr && i->alive();
+}
+
 class TestGame {
 public:
     explicit TestGame(TestGameOptions o = {}) {

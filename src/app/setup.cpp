@@ -26,6 +26,8 @@
 #include "ride/obj_03_mngr_sky.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_mngr_trees.hpp"
+#include "ride/obj_03_mdgr_trees.hpp"
 #include "ride/obj_03_mushroom.hpp"
 #include "ride/obj_03_mushroom_elem.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
@@ -39,6 +41,7 @@
 #include "ride/obj_03_tractor.hpp"
 #include "ride/obj_03_traffic_light.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
+#include "ride/obstacles.hpp"
 #include "sound/obj_00_sounds.hpp"
 #include "sound/obj_03_sounds.hpp"
 
@@ -71,6 +74,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_sounds>();
     game.register_object<obj_03_mngr_bg_ptrns>();
     game.register_object<obj_03_mngr_sky>();
+    game.register_object<obj_03_mngr_trees>();
     // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
@@ -85,6 +89,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_bigstation1_bg>();
     game.register_object<obj_03_bigstation1_gr>();
     register_passengers(game);
+    register_obstacles(game);
     // Made by the landscape's manager, never placed: the six layers; and by the far fields: the
     // windmill and the tractor.
     game.register_object<obj_03_frgr_ptrn>();
@@ -105,6 +110,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_toy_plane>();
     game.register_object<obj_03_mushroom>();
     game.register_object<obj_03_mushroom_elem>();
+    game.register_object<obj_03_mdgr_trees>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -131,7 +137,8 @@ void add_rooms(Game& game, bool debug_overlay) {
                    // then the clocks' time, kept from the first frame of the visit on, then the
                    // sound table with its emitters.
                    // then the sound table with its emitters, then the landscape, whose far
-                   // fields ask for sounds through that table.
+                   // fields ask for sounds through that table. The tree planter follows the
+                   // route schedule, so it plants an orchard in the frame the apple heap asks.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
@@ -144,6 +151,7 @@ void add_rooms(Game& game, bool debug_overlay) {
                     {"03_wagon_bwall", 0, 0},
                     {"03_mngr_sky", 0, 0},
                     {"03_mngr_objects", 0, 0},
+                    {"03_mngr_trees", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}};
     if (debug_overlay) train.placed.push_back({"03_mngr_stats", 0, 0});

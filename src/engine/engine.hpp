@@ -73,6 +73,7 @@ public:
     void register_object(std::string_view name, Factory factory);
     template <class T>
     void register_object() {
+        object_type<T>();  // numbered now, so that no frame's first query of it allocates
         register_object(T::kName, [] { return std::unique_ptr<Instance>(std::make_unique<T>()); });
     }
     int add_room(RoomDef room);  // returns its index in the room order
@@ -244,6 +245,7 @@ private:
     void enter_room(int index);
     void apply_motion();
     void advance_animation();
+    void dump_skeleton(JsonWriter& w, const Instance& i) const;
     void draw_frame();
     void draw_banner();
     void free_destroyed();

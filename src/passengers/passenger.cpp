@@ -1,17 +1,36 @@
 #include "passengers/passenger.hpp"
 
 #include "engine/numbers.hpp"
+#include "passengers/obj_03_elephant.hpp"
+#include "passengers/obj_03_elephant_confetti.hpp"
+#include "passengers/obj_03_fox.hpp"
+#include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
 
 namespace pibbleton {
 namespace {
 double ground_step(const Game& g) { return g.glb.GLB_event(EventRow::train, TrainCell::scroll_speed) / 2; }
 
-template <std::size_t... I>
-void register_all(Game& game, std::index_sequence<I...>) {
-    (game.register_object<obj_passenger<static_cast<SpeciesId>(I)>>(), ...);
+template <SpeciesId... S>
+void register_stand_ins(Game& game) {
+    (game.register_object<obj_passenger<S>>(), ...);
 }
+
+template <std::size_t... I>
+std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
+    return {engine::object_type<obj_passenger<static_cast<SpeciesId>(I)>>()...};
+}
+
+// The stations are the ride's objects, above the passengers: known here by their types alone.
+const engine::ObjectType kStation = engine::object_type_of("03_station");
+const engine::ObjectType kBigStation = engine::object_type_of("03_bigstation1_bg");
 }  // namespace
+
+engine::ObjectType species_type(SpeciesId s) {
+    static const auto types = all_species_types(std::make_index_sequence<kSpecies.size()>{});
+    return types[s];
+}
 
 void Passenger::create() {
     pose = pose_stay;
@@ -42,14 +61,20 @@ void obj_03_bee::create() {
 void obj_03_bee::update() {
     Game& g = game();
     x -= ground_step(g);
-    const bool no_station = g.count("03_station") == 0 && g.count("03_bigstation1_bg") == 0;
+    const bool no_station = g.count(kStation) == 0 && g.count(kBigStation) == 0;
     if (engine::fle(y, -100) || engine::fge(y, 800) || engine::fle(x, -100) ||
         (engine::fgt(x, 1300) && no_station))
         g.destroy(this);
 }
 
 void register_passengers(Game& game) {
-    register_all(game, std::make_index_sequence<kSpecies.size()>{});
+    game.register_object<obj_03_hedgehog>();
+    game.register_object<obj_03_elephant>();
+    game.register_object<obj_03_elephant_confetti>();
+    game.register_object<obj_03_fox>();
+    game.register_object<obj_03_dog>();
+    game.register_object<obj_03_cat>();
+    register_stand_ins<parrot, rabbit, monkey, bear, pig, owl, hippo, crocodile, kangaroo, boar>(game);
     game.register_object<obj_03_bee>();
 }
 

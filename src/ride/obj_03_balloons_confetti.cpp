@@ -38,12 +38,7 @@ bool obj_03_balloons_confetti::lying() const { return feq(y, bal_conf_y_ground);
 void obj_03_balloons_confetti::update() {
     Game& g = game();
     // 1. The air slows it sideways.
-    const double h = hspeed();
-    if (fle(std::fabs(h), kDrag)) {
-        set_hspeed(0);
-    } else {
-        set_hspeed(h > 0 ? h - kDrag : h + kDrag);
-    }
+    set_hspeed(engine::approach(hspeed(), 0, kDrag));
     // 2. It falls; only a roadside balloon's confetti lands, at its own ground line.
     const bool falls_through = feq(depth, depth_big_station_balloons);
     if (falls_through || flt(y, bal_conf_y_ground)) {

@@ -12,14 +12,6 @@ using engine::fgt;
 using engine::fle;
 using engine::flt;
 
-namespace {
-// Moves v toward 0 by step, without passing it.
-double ease_to_zero(double v, double step) {
-    if (fle(std::fabs(v), step)) return 0;
-    return v > 0 ? v - step : v + step;
-}
-}  // namespace
-
 // Wherever it was created, the bird places itself: a side, a size, then the height of its class.
 void obj_03_bird_in_sky::create() {
     Game& g = game();
@@ -72,7 +64,7 @@ void obj_03_bird_in_sky::update() {
     // 2. The nose up while it climbs (vspeed below 0), down while it dives.
     image_angle = (flies_right() ? -1 : 1) * kTiltPerSpeed * vspeed();
     // 3. The climb or dive eases off.
-    set_vspeed(ease_to_zero(vspeed(), flies_right() ? kEaseRight : kEaseLeft));
+    set_vspeed(engine::approach(vspeed(), 0, flies_right() ? kEaseRight : kEaseLeft));
     // 4. and 5. The wing beat, and now and then a glide at the middle wing frame.
     beat_wings();
     if (rng.irandom_range(0, 80) == 19 && feq(animindex, kGlideFrame))

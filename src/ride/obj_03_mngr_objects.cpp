@@ -2,6 +2,14 @@
 
 #include "engine/numbers.hpp"
 #include "passengers/passenger.hpp"
+#include "ride/obj_03_balloons.hpp"
+#include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_bird_in_sky.hpp"
+#include "ride/obj_03_depot_1.hpp"
+#include "ride/obj_03_platform.hpp"
+#include "ride/obj_03_station.hpp"
+#include "ride/obj_03_traffic_light.hpp"
+#include "ride/train_depths.hpp"
 #include "shared/event_table.hpp"
 
 namespace pibbleton {
@@ -50,7 +58,7 @@ void obj_03_mngr_objects::create() {
 // The start depot and its platform, at the very start of a visit only.
 void obj_03_mngr_objects::place_depot() {
     Game& g = game();
-    if (g.count("03_depot_1") == 0 && g.count("03_platform") == 0 &&
+    if (g.count<obj_03_depot_1>() == 0 && g.count<obj_03_platform>() == 0 &&
         feq(g.glb.GLB_event(EventRow::train, TrainCell::metr_way), 0)) {
         g.create("03_depot_1", 0, 630);
         g.create("03_platform", 0, 720);
@@ -61,14 +69,14 @@ void obj_03_mngr_objects::update() {
     Game& g = game();
     Table& ev = g.glb.GLB_event;
     // 1. The lap's end: back to 50 m with the next animal slot.
-    if (g.count("03_station") == 0 && in_range(ev(EventRow::train, TrainCell::metr_way), kLapEnd, kLapEnd + 2)) {
+    if (g.count<obj_03_station>() == 0 && in_range(ev(EventRow::train, TrainCell::metr_way), kLapEnd, kLapEnd + 2)) {
         ev.set(EventRow::train, TrainCell::metr_way, kLapStart);
         full_cycle += 1;
         animals_slot = fge(animals_slot, 6) ? 1 : animals_slot + 1;
     }
     const double m = ev(EventRow::train, TrainCell::metr_way);
     // 3. The traffic lights: one showing green near the depot, one showing red at 300 m.
-    if (g.count("03_traffic_light") == 0) {
+    if (g.count<obj_03_traffic_light>() == 0) {
         if (in_range(m, 16, 18)) {
             if (auto* light = g.create("03_traffic_light", 1380, 650)) light->image_speed = 0;
         } else if (in_range(m, 300, 302)) {
@@ -79,7 +87,7 @@ void obj_03_mngr_objects::update() {
     }
     // 4. A small station at its mark, with its number on the lap.
     bool station_made = false;
-    if (g.count("03_station") == 0) {
+    if (g.count<obj_03_station>() == 0) {
         for (int i = 0; i < 12; ++i) {
             if (!at_mark(m, kStationMarks[i])) continue;
             ev.set(EventRow::station, StationCell::number_station, i + 1);
@@ -92,7 +100,7 @@ void obj_03_mngr_objects::update() {
         }
     }
     // 5. A big station at its mark.
-    if (g.count("03_bigstation1_bg") == 0 && g.count("03_bigstation1_gr") == 0) {
+    if (g.count<obj_03_bigstation1_bg>() == 0 && g.count<obj_03_bigstation1_gr>() == 0) {
         for (double mark : kBigStationMarks) {
             if (!at_mark(m, mark)) continue;
             g.create("03_bigstation1_bg", 2500, 630);
@@ -100,11 +108,26 @@ void obj_03_mngr_objects::update() {
             ev.set(EventRow::big_station, BigStationCell::big_station_x, 2500);
             ev.set(EventRow::big_station, BigStationCell::big_station_stop_pending, 1);
             g.create("03_bigstation1_gr", 3450, 720);
+            dress_big_station();
             break;
         }
     }
     // 6. The animals that wait at the new station.
-    if (station_made && g.count("03_station") == 1) create_station_animals();
+    if (station_made && g.count<obj_03_station>() == 1) create_station_animals();
+    // Now and then a bird, while fewer than three fly.
+    if (g.count<obj_03_bird_in_sky>() < kMostBirds && g.random().irandom_range(0, 1600) == 1318)
+        g.create<obj_03_bird_in_sky>(-50, 0);
+}
+
+// Fifteen balloons in front of a new big station, at heights of their own.
+void obj_03_mngr_objects::dress_big_station() {
+    Game& g = game();
+    auto& rng = g.random();
+    for (int i = 0; i < kBigStationBalloons; ++i) {
+        auto* b = g.create<obj_03_balloons>(3400 + rng.irandom_range(-400, 550), 600);
+        b->depth = depth_big_station_balloons;
+        b->y = rng.irandom_range(350, 500);
+    }
 }
 
 // Each species the station's cell names comes once, unless one of it is still about anywhere
@@ -118,7 +141,7 @@ void obj_03_mngr_objects::create_station_animals() {
     const auto cell = kStationAnimals[number - 1][slot - 1];
     for (std::size_t s = 0; s < kSpecies.size(); ++s) {
         const auto id = static_cast<SpeciesId>(s);
-        if (!contains(cell, id) || g.count(kSpecies[s].name) > 0) continue;
+        if (!contains(cell, id) || g.count(species_type(id)) > 0) continue;
         const double x = 2500 + rng.irandom_range(100, 500);
         engine::Instance* animal = g.create(kSpecies[s].name, x, id == parrot ? 552 : 555);
         if (id != bear || !animal) continue;

@@ -2,10 +2,20 @@
 
 #include <charconv>
 
+#include "passengers/passenger.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"
 
 namespace pibbleton {
+namespace {
+// The boar's game and the racket are still to come: their objects are known by type alone.
+const engine::ObjectType kBoarGameMngr = engine::object_type_of("03_boar_game_mngr");
+const engine::ObjectType kBoarGameOreh = engine::object_type_of("03_boar_game_oreh");
+const engine::ObjectType kBoarGameDecor1 = engine::object_type_of("03_boar_game_decor_1");
+const engine::ObjectType kBoarGameButton = engine::object_type_of("03_boar_game_button");
+const engine::ObjectType kBoarGameStar = engine::object_type_of("03_boar_game_star");
+const engine::ObjectType kRacketStar = engine::object_type_of("03_racket_star");
+}  // namespace
 
 void obj_03_mngr_stats::create() {
     depth = -9500;  // over the ride
@@ -38,13 +48,13 @@ void obj_03_mngr_stats::draw() {
     line("touch_id: ", arb ? arb->touch_id : 0);
     line("game_speed: ", ev(EventRow::boar_game, BoarGameCell::game_speed));
     line("game_status: ", ev(EventRow::boar_game, BoarGameCell::game_status));
-    line("boar_game_mngr: ", g.count("03_boar_game_mngr"));
-    line("boar_game_oreh: ", g.count("03_boar_game_oreh"));
-    line("boar_game_decor_1: ", g.count("03_boar_game_decor_1"));
-    line("boar_game_button: ", g.count("03_boar_game_button"));
-    line("boar_game_stars: ", g.count("03_boar_game_star"));
+    line("boar_game_mngr: ", g.count(kBoarGameMngr));
+    line("boar_game_oreh: ", g.count(kBoarGameOreh));
+    line("boar_game_decor_1: ", g.count(kBoarGameDecor1));
+    line("boar_game_button: ", g.count(kBoarGameButton));
+    line("boar_game_stars: ", g.count(kBoarGameStar));
     // The boar's pose is printed only while a boar exists (its member is read by name).
-    if (const engine::Instance* boar = g.first_named("03_boar")) {
+    if (const engine::Instance* boar = g.first<obj_03_boar>()) {
         struct Pose final : engine::MemberSink {
             double pose = 0;
             void member(std::string_view name, double v) override {
@@ -57,7 +67,7 @@ void obj_03_mngr_stats::draw() {
     }
     line("sobrano_orehov: ", ev(EventRow::boar_game, BoarGameCell::sobrano_orehov));
     line("propush_orehov: ", ev(EventRow::boar_game, BoarGameCell::propush_orehov));
-    line("racket_stars: ", g.count("03_racket_star"));
+    line("racket_stars: ", g.count(kRacketStar));
 }
 
 }  // namespace pibbleton

@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "engine/numbers.hpp"
+#include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_delta.hpp"
+#include "ride/obj_03_smoke_wls.hpp"
+#include "ride/obj_03_station.hpp"
+#include "ride/obj_03_steam.hpp"
+#include "ride/obj_03_traffic_light.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"
 #include "sound/train_sound_table.hpp"
@@ -78,7 +83,7 @@ bool obj_03_mngr_train::stop_ahead(double speed) const {
     auto near = [&](double stop, double reference) {
         return fge(stop, reference) && fgt(speed, 0) && flt((stop - reference) / speed, kBrakeFrames);
     };
-    if (g.count("03_traffic_light") > 0 &&
+    if (g.count<obj_03_traffic_light>() > 0 &&
         flt(ev(EventRow::traffic_light, TrafficLightCell::traffic_light_state), light_go) &&
         near(ev(EventRow::traffic_light, TrafficLightCell::traffic_light_x), loco_x + 300))
         return true;
@@ -88,10 +93,10 @@ bool obj_03_mngr_train::stop_ahead(double speed) const {
     if (flt(ev(EventRow::hay_cart, HayCartCell::cart_hay_count), 9) &&
         near(ev(EventRow::hay_cart, HayCartCell::cart_stop_x), loco_x + 210))
         return true;
-    if (g.count("03_station") > 0 && feq(ev(EventRow::station, StationCell::station_stop_pending), 1) &&
+    if (g.count<obj_03_station>() > 0 && feq(ev(EventRow::station, StationCell::station_stop_pending), 1) &&
         near(ev(EventRow::station, StationCell::station_x), loco_x - 930))
         return true;
-    if (g.count("03_bigstation1_bg") > 0 &&
+    if (g.count<obj_03_bigstation1_bg>() > 0 &&
         feq(ev(EventRow::big_station, BigStationCell::big_station_stop_pending), 1) &&
         near(ev(EventRow::big_station, BigStationCell::big_station_x), loco_x - 1300))
         return true;
@@ -323,7 +328,7 @@ void obj_03_mngr_train::run_driver() {
         mouse_random_true = 0;
     }
     // 2. A traffic light ahead.
-    if (g.count("03_traffic_light") > 0) {
+    if (g.count<obj_03_traffic_light>() > 0) {
         const double lx = ev(EventRow::traffic_light, TrafficLightCell::traffic_light_x);
         const double state = ev(EventRow::traffic_light, TrafficLightCell::traffic_light_state);
         const bool alerted = feq(mouse_pose, driver_alert);
@@ -394,9 +399,9 @@ void obj_03_mngr_train::offer_fittings() {
     if (within(px, loco_x - 20, loco_x + 30) && within(py, y0 - 120, y0 - 75))
         whrite_touch(g, depth, touch_bell, id());
     if (within(px, loco_x - 90, loco_x - 40) && within(py, y0 - 145, y0 - 80) &&
-        g.count("03_steam") <= kMaxSteamJets)
+        g.count<obj_03_steam>() <= kMaxSteamJets)
         whrite_touch(g, depth, touch_steam, id());
-    if (g.count("03_smoke_wls") == 0) {
+    if (g.count<obj_03_smoke_wls>() == 0) {
         bool wheels = within(px, loco_x + 25, loco_x + 120) && within(py, y0 + 30, y0 + 75);
         if (!wheels) {
             const double speed = std::fabs(engine::round_even(ev(EventRow::train, TrainCell::train_velocity)));

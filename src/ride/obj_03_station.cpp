@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/numbers.hpp"
+#include "passengers/passenger.hpp"
 #include "ride/train_depths.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"
@@ -118,7 +119,7 @@ void obj_03_station::draw() {
     Table& ev = g.glb.GLB_event;
     // While a boar is anywhere in the room every small station is open: no roof, no pillars.
     double style = ev(EventRow::station, StationCell::station_style);
-    if (g.count("03_boar") > 0 && roofed(style)) {
+    if (g.count<obj_03_boar>() > 0 && roofed(style)) {
         style = g.random().choose({2.0, 4.0, 6.0});
         ev.set(EventRow::station, StationCell::station_style, style);
     }

@@ -22,10 +22,6 @@ struct PlaneModel {
 };
 constexpr PlaneModel kModels[] = {{"spr_03_plane_1_body", 175}, {"spr_03_plane_2_body", 178}};
 
-double approach(double v, double target, double step) {
-    if (fle(std::fabs(target - v), step)) return target;
-    return v < target ? v + step : v - step;
-}
 }  // namespace
 
 void obj_03_toy_plane::create() {
@@ -101,7 +97,7 @@ void obj_03_toy_plane::update() {
         if (fle(speed(), kTrailFromSpeed)) toy_plane_timePart = kTrailFrames;
     }
     // 3. and 4. The nose turns toward its target, and the plane climbs or dives with it.
-    image_angle = approach(image_angle, direction_intention, kNoseTurn);
+    image_angle = engine::approach(image_angle, direction_intention, kNoseTurn);
     y -= image_angle / 2;
     // 5. Back to level a while after the finger has gone.
     if (fgt(toy_plane_timeDefolt, 0)) toy_plane_timeDefolt -= 1;

@@ -15,9 +15,20 @@ inline constexpr double depth_middle_ground = 1000;
 // The rail: in front of the orchard (690) and the back-plane apples (680), behind the apple heap
 // on the track (600), the balloons (590), the toys' particles (585) and the whole train.
 inline constexpr double depth_rail = 620;
+// The grass tufts beside the track: in front of the rail and the platforms (610, 800), behind the
+// apple heap, the small station and the traffic light (600) and the whole train.
+inline constexpr double depth_grass = 605;
+// The hay cart on the track, behind the train it stops; its bales lie on the pile and in the
+// cart at 470 and a grabbed bale is carried at the cart's depth - 5.
+inline constexpr double depth_cart = 480;
 // The foreground strip at the bottom edge: in front of the train and the passengers on the
 // platforms (350 to 450), behind the roadside mushrooms (280 to 300) and the frog (275).
 inline constexpr double depth_foreground = 320;
+
+// The trees of the middle ground in front of their layer, and the orchard's apple trees in front
+// of the far birds and the depot (900), behind the rail (620).
+inline constexpr double depth_middle_ground_trees = 900;
+inline constexpr double depth_orchard = 690;
 
 // The birds in the sky, by their distance: the far ones behind the middle ground and its trees,
 // the middle ones in front of the middle ground and behind its trees (900), the near ones in

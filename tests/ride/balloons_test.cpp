@@ -96,8 +96,9 @@ TEST(Balloons, PopGivesFlashConfettiParticlesAndSound) {
     b->balloon_toy = 0;
     b->confetti_count = 21;
     const double bx = b->x, by = b->y;
+    const engine::InstanceId popped = b->id();
     PopSeen s = tap_and_pop(r, b, 35, -45);
-    EXPECT_FALSE(b->alive());
+    EXPECT_FALSE(testing::lives(r.g(), popped));
     EXPECT_EQ(s.confetti, 21);
     EXPECT_EQ(s.flashes, 1);
     EXPECT_EQ(s.particles, 50);
@@ -116,10 +117,10 @@ TEST(Balloons, PopGivesFlashConfettiParticlesAndSound) {
     auto* missed = balloon(r, 640, 300);
     r.tap(640 + 36, missed->y);
     r.step();
-    EXPECT_TRUE(missed->alive());
+    EXPECT_TRUE(testing::lives(r.g(), missed->id()));
     r.tap(640, missed->y + 46);
     r.step();
-    EXPECT_TRUE(missed->alive());
+    EXPECT_TRUE(testing::lives(r.g(), missed->id()));
     r.g().destroy(missed);
 
     // A crowd of confetti: a quarter, rounded (21 / 4 = 5.25 -> 5; 22 / 4 = 5.5 -> 6).
@@ -183,10 +184,11 @@ TEST(Balloons, OnePressPopsOneBalloon) {
         a->depth = c.depth_a;
         b->depth = c.depth_b;
         a->balloon_toy = b->balloon_toy = 0;
+        const engine::InstanceId ida = a->id(), idb = b->id();
         r.tap(645, a->y);
         r.step(3);
-        EXPECT_EQ(a->alive(), !c.a_pops) << c.depth_a << " " << c.depth_b;
-        EXPECT_EQ(b->alive(), c.a_pops);
+        EXPECT_EQ(testing::lives(r.g(), ida), !c.a_pops) << c.depth_a << " " << c.depth_b;
+        EXPECT_EQ(testing::lives(r.g(), idb), c.a_pops);
     }
 }
 
@@ -218,16 +220,19 @@ TEST(Balloons, ConfettiFliesLandsOrFallsThrough) {
     for (const auto& c : calls)
         flat |= feq(c.y, lands->y) && feq(c.angle, 0) && feq(c.yscale, lands->image_yscale / 4);
     EXPECT_TRUE(flat);
-    for (; f < 400 && through->alive(); ++f) {
+    const engine::InstanceId through_id = through->id(), lands_id = lands->id();
+    double through_y = through->y;
+    for (; f < 400 && testing::lives(r.g(), through_id); ++f) {
         EXPECT_FALSE(through->lying() && through->vspeed() == 0);
+        through_y = through->y;
         r.step();
     }
-    EXPECT_FALSE(through->alive());
-    EXPECT_GT(through->yprevious, 700);
-    EXPECT_TRUE(lands->alive());
+    EXPECT_FALSE(testing::lives(r.g(), through_id));
+    EXPECT_GT(through_y, 700);
+    EXPECT_TRUE(testing::lives(r.g(), lands_id));
     // 200 frames of life from its creation, then 20 of fading.
     r.step(200 - f + 20);
-    EXPECT_FALSE(lands->alive());
+    EXPECT_FALSE(testing::lives(r.g(), lands_id));
 }
 
 // The flash fades over nine updates, growing to 4.05, and goes in the tenth.
@@ -237,9 +242,10 @@ TEST(Balloons, FlashLife) {
     auto* fl = r.make<obj_03_balloons_flash>(300, 200);
     EXPECT_EQ(fl->image_alpha, 0.85);
     EXPECT_EQ(fl->image_xscale, 0);
+    const engine::InstanceId flash = fl->id();
     for (int u = 1; u <= 9; ++u) {
         r.step();
-        ASSERT_TRUE(fl->alive()) << u;
+        ASSERT_TRUE(testing::lives(r.g(), flash)) << u;
         EXPECT_NEAR(fl->image_xscale, 0.45 * u, 1e-9);
         EXPECT_NEAR(fl->image_alpha, 0.85 - 0.1 * u, 1e-9);
         EXPECT_EQ(fl->x, 300);  // it does not scroll
@@ -248,7 +254,7 @@ TEST(Balloons, FlashLife) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].blend, engine::Blend::add);
     r.step();
-    EXPECT_FALSE(fl->alive());
+    EXPECT_FALSE(testing::lives(r.g(), flash));
 }
 
 // The plane grows for 40 frames while it drifts back at 1 px a frame for its run-up, then
@@ -266,7 +272,7 @@ TEST(ToyPlane, GrowthTakeOffAndTrail) {
         const double left_before = p->toy_plane_timePart;
         const double speed_before = p->speed();
         r.step();
-        ASSERT_TRUE(p->alive());
+        ASSERT_TRUE(testing::lives(r.g(), p->id()));
         if (f <= 40) EXPECT_NEAR(p->image_xscale, 0.025 * f, 1e-9);
         else EXPECT_EQ(p->image_xscale, 1);
         if (f <= run_up) {

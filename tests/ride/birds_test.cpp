@@ -41,6 +41,8 @@ TEST(Birds, EachSizeFliesAtItsDistance) {
     std::vector<obj_03_bird_in_sky*> birds;
     std::map<double, std::set<bool>> seen;  // size -> the sides it came from
     for (int i = 0; i < 200; ++i) birds.push_back(r.make<obj_03_bird_in_sky>(-50, 0));
+    std::vector<engine::InstanceId> ids;
+    for (auto* b : birds) ids.push_back(b->id());
     std::vector<double> x0;
     for (auto* b : birds) {
         const SizeClass* c = class_of(b->size());
@@ -63,15 +65,16 @@ TEST(Birds, EachSizeFliesAtItsDistance) {
 
     r.step();
     for (std::size_t i = 0; i < birds.size(); ++i) {
+        // A small one flying right is carried out of the view at once.
+        if (!testing::lives(r.g(), ids[i])) continue;
         auto* b = birds[i];
         const SizeClass* c = class_of(b->size());
-        if (!b->alive()) continue;  // a small one flying right, carried out of the view at once
         EXPECT_NEAR(b->x, x0[i] - 24 / c->divisor + b->hspeed(), 1e-9) << b->size();
     }
     // Drawing: a lone bird of each class in a frame of its own.
     for (const auto& c : kClasses) {
-        for (auto* b : birds)
-            if (b->alive()) r.g().destroy(b);
+        for (std::size_t i = 0; i < birds.size(); ++i)
+            if (testing::lives(r.g(), ids[i])) r.g().destroy(birds[i]);
         r.step();
         obj_03_bird_in_sky* b = nullptr;
         for (int tries = 0; tries < 400 && !b; ++tries) {
@@ -84,6 +87,7 @@ TEST(Birds, EachSizeFliesAtItsDistance) {
         }
         ASSERT_NE(b, nullptr) << c.size;
         birds.assign(1, b);
+        ids.assign(1, b->id());
         r.scroll(0);
         r.step();
         const auto calls = r.drawn("spr_03_bird_in_sky");
@@ -137,7 +141,7 @@ TEST(Birds, WingBeatAndGlides) {
         const Beat before{b->animindex, b->anim_vector, b->wing_stop};
         b->y = 150;  // kept in the sky, whatever its drift
         r.step();
-        ASSERT_TRUE(b->alive());
+        ASSERT_TRUE(testing::lives(r.g(), b->id()));
         const Beat want = next_beat(before);
         ASSERT_DOUBLE_EQ(b->animindex, want.animindex) << f;
         ASSERT_DOUBLE_EQ(b->anim_vector, want.anim_vector) << f;
@@ -230,9 +234,10 @@ TEST(Birds, LeavesAtTheBounds) {
         auto* b = r.make<obj_03_bird_in_sky>(-50, 0);
         b->x = c.x;
         b->y = c.y;
+        const engine::InstanceId id = b->id();
         r.step();
-        EXPECT_EQ(!b->alive(), c.gone);
-        if (b->alive()) r.g().destroy(b);
+        EXPECT_EQ(!testing::lives(r.g(), id), c.gone);
+        if (testing::lives(r.g(), id)) r.g().destroy(b);
     }
     // A small bird flying right against a fast scroll is carried back out at the left.
     obj_03_bird_in_sky* small = nullptr;
@@ -241,9 +246,10 @@ TEST(Birds, LeavesAtTheBounds) {
         if (n->flies_right() && feq(n->size(), 0.1)) small = n;
         else r.g().destroy(n);
     }
+    const engine::InstanceId small_id = small->id();
     r.scroll(36);  // 3 px a frame at its distance, against its own 1 px
     r.step(5);
-    EXPECT_FALSE(small->alive());
+    EXPECT_FALSE(testing::lives(r.g(), small_id));
 }
 
 }  // namespace

@@ -147,12 +147,13 @@ TEST(Mushrooms, SporeFlight) {
     EXPECT_EQ(top->y, 0);
     auto* s = r.make<obj_03_mushroom_elem>(640, 0);
     s->y = 590;
+    const engine::InstanceId spore = s->id();
     int updates = 0;
     double highest = s->y;
-    while (s->alive() && updates < 100) {
+    while (updates < 100) {
         r.step();
         ++updates;
-        if (!s->alive()) break;
+        if (!testing::lives(r.g(), spore)) break;
         EXPECT_NEAR(s->vspeed(), std::min(-10 + 0.2 * updates, -0.2 + 1e-9), 1e-6);
         EXPECT_NEAR(s->image_alpha, updates < 36 ? 1 : 1 - 0.1 * (updates - 35), 1e-6) << updates;
         EXPECT_NEAR(s->image_angle, -5 * updates, 1e-9);
@@ -172,8 +173,9 @@ TEST(Mushrooms, SporeFlight) {
     EXPECT_EQ(m->x, 635);
     EXPECT_EQ(e->x, 635);
     m->x = -62;
+    const engine::InstanceId mushroom = m->id();
     r.step();
-    EXPECT_FALSE(m->alive());  // at -67, past -63
+    EXPECT_FALSE(testing::lives(r.g(), mushroom));  // at -67, past -63
 }
 
 }  // namespace
