@@ -23,9 +23,10 @@ namespace {
 using engine::feq;
 
 // The countryside with its sounds loaded and no tree planter: the test seats its own animals.
+// The animals call through the cue scripts, which play at once through the sound director.
 class TreeRide : public testing::CountrysideRide {
   public:
-    TreeRide() {
+    TreeRide() : CountrysideRide(7, Sounds::director) {
         g().destroy(g().first<obj_03_mngr_trees>());
         for (int i = 0; i < 600 && !g().audio().group_loaded(kTrainAudioGroup); ++i) step();
         scroll(0);
