@@ -42,6 +42,14 @@ struct TestGameOptions {
     std::string assets_dir = PIBBLETON_ASSETS_DIR;
 };
 
+// Whether the instance that had this id still lives. The engine frees a destroyed instance at
+// the end of its frame, so a test that may outlive an instance asks by its id, never through
+// the pointer it kept.
+inline bool lives(const engine::Engine& e, engine::InstanceId id) {
+    const engine::Instance* i = e.find(id);
+    return i != nullptr && i->alive();
+}
+
 class TestGame {
 public:
     explicit TestGame(TestGameOptions o = {}) {
@@ -72,6 +80,11 @@ public:
                                  "03_station", "03_station_collision", "03_bigstation1_bg",
                                  "03_bigstation1_gr"})
             while (engine::Instance* i = game_->first_named(name)) game_->destroy(i);
+    }
+    // The train room without its sound director: requests stay in the sound table until the
+    // test reads and answers them itself, so a requester can be tested alone.
+    void without_sound_director() {
+        while (engine::Instance* i = game_->first_named("03_sounds")) game_->destroy(i);
     }
     // Runs n frames; false if the game ended on the way.
     bool step(int n = 1) {

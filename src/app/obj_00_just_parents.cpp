@@ -5,9 +5,9 @@
 
 #include "app/menu_depths.hpp"
 #include "app/obj_00_mngr_menu.hpp"
-#include "app/panels.hpp"
 #include "engine/numbers.hpp"
 #include "shared/build_settings.hpp"
+#include "shared/panels.hpp"
 #include "sound/menu_sound_table.hpp"
 
 namespace pibbleton {

@@ -6,8 +6,8 @@
 #include "app/obj_00_butterfly.hpp"
 #include "app/obj_00_drift.hpp"
 #include "app/obj_00_just_parents.hpp"
-#include "app/panels.hpp"
 #include "engine/numbers.hpp"
+#include "shared/panels.hpp"
 #include "shared/settings_file.hpp"
 #include "sound/menu_sound_table.hpp"
 

@@ -1,8 +1,8 @@
 #include "app/obj_global_settings.hpp"
 
-#include "app/panels.hpp"
 #include "app/view_setup.hpp"
 #include "engine/numbers.hpp"
+#include "shared/panels.hpp"
 #include "shared/settings_file.hpp"
 
 namespace pibbleton {

@@ -10,7 +10,11 @@
 #include "app/obj_mngr_event.hpp"
 #include "app/setup.hpp"
 #include "passengers/passenger.hpp"
+#include "ride/obj_03_balloons.hpp"
+#include "ride/obj_03_balloons_confetti.hpp"
+#include "ride/obj_03_balloons_flash.hpp"
 #include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_bird_in_sky.hpp"
 #include "ride/obj_03_clocks.hpp"
 #include "ride/obj_03_delta.hpp"
 #include "ride/obj_03_depot_1.hpp"
@@ -22,6 +26,10 @@
 #include "ride/obj_03_mngr_sky.hpp"
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_mngr_trees.hpp"
+#include "ride/obj_03_mdgr_trees.hpp"
+#include "ride/obj_03_mushroom.hpp"
+#include "ride/obj_03_mushroom_elem.hpp"
 #include "ride/obj_03_mngr_wagon.hpp"
 #include "ride/obj_03_platform.hpp"
 #include "ride/obj_03_ptrn_layer.hpp"
@@ -29,9 +37,11 @@
 #include "ride/obj_03_smoke_wls.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_steam.hpp"
+#include "ride/obj_03_toy_plane.hpp"
 #include "ride/obj_03_tractor.hpp"
 #include "ride/obj_03_traffic_light.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
+#include "ride/obstacles.hpp"
 #include "sound/obj_00_sounds.hpp"
 #include "sound/obj_03_sounds.hpp"
 
@@ -64,6 +74,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_sounds>();
     game.register_object<obj_03_mngr_bg_ptrns>();
     game.register_object<obj_03_mngr_sky>();
+    game.register_object<obj_03_mngr_trees>();
     // Made by the locomotive, never placed: the chimney smoke, the steam jets, the wheel steam.
     game.register_object<obj_03_smoke>();
     game.register_object<obj_03_steam>();
@@ -78,6 +89,7 @@ void register_objects(Game& game) {
     game.register_object<obj_03_bigstation1_bg>();
     game.register_object<obj_03_bigstation1_gr>();
     register_passengers(game);
+    register_obstacles(game);
     // Made by the landscape's manager, never placed: the six layers; and by the far fields: the
     // windmill and the tractor.
     game.register_object<obj_03_frgr_ptrn>();
@@ -88,6 +100,17 @@ void register_objects(Game& game) {
     game.register_object<obj_03_bggr_clouds>();
     game.register_object<obj_03_mill>();
     game.register_object<obj_03_tractor>();
+    // The living countryside: the birds the route schedule launches; the balloons, with their
+    // confetti, flash and toy plane, and the mushrooms with their spores, which the landscape's
+    // spawners drop in.
+    game.register_object<obj_03_bird_in_sky>();
+    game.register_object<obj_03_balloons>();
+    game.register_object<obj_03_balloons_confetti>();
+    game.register_object<obj_03_balloons_flash>();
+    game.register_object<obj_03_toy_plane>();
+    game.register_object<obj_03_mushroom>();
+    game.register_object<obj_03_mushroom_elem>();
+    game.register_object<obj_03_mdgr_trees>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves
@@ -114,7 +137,8 @@ void add_rooms(Game& game, bool debug_overlay) {
                    // then the clocks' time, kept from the first frame of the visit on, then the
                    // sound table with its emitters.
                    // then the sound table with its emitters, then the landscape, whose far
-                   // fields ask for sounds through that table.
+                   // fields ask for sounds through that table. The tree planter follows the
+                   // route schedule, so it plants an orchard in the frame the apple heap asks.
                    {{"global_settings", 0, 0},
                     {"global_advert", 0, 0},
                     {"03_delta", 0, 0},
@@ -127,6 +151,7 @@ void add_rooms(Game& game, bool debug_overlay) {
                     {"03_wagon_bwall", 0, 0},
                     {"03_mngr_sky", 0, 0},
                     {"03_mngr_objects", 0, 0},
+                    {"03_mngr_trees", 0, 0},
                     {"03_mngr_menu", 0, 0}},
                    {}};
     if (debug_overlay) train.placed.push_back({"03_mngr_stats", 0, 0});

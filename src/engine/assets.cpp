@@ -84,10 +84,47 @@ void Assets::load(const std::string& dir) {
     parse_sprites(manifest_text("sprites.txt"));
     for (const std::string& name : manifest_names("sprites_")) parse_sprites(manifest_text(name));
     parse_fonts(manifest_text("fonts.txt"));
+    // One file a skeleton: skeleton_NAME.txt holds the skeleton NAME.
+    constexpr std::string_view prefix = "skeleton_", suffix = ".txt";
+    for (const std::string& file : manifest_names(prefix)) {
+        const std::string_view f(file);
+        add_skeleton(f.substr(prefix.size(), f.size() - prefix.size() - suffix.size()),
+                     manifest_text(file));
+    }
+}
+
+SkeletonId Assets::add_skeleton(std::string_view name, std::string_view text) {
+    SkeletonInfo s = parse_skeleton(name, text);
+    if (auto it = skeleton_names_.find(name); it != skeleton_names_.end()) {
+        skeletons_[static_cast<std::size_t>(it->second)] = std::move(s);
+        return it->second;
+    }
+    const SkeletonId id = static_cast<SkeletonId>(skeletons_.size());
+    skeleton_names_.emplace(s.name, id);
+    skeletons_.push_back(std::move(s));
+    return id;
+}
+
+SkeletonId Assets::skeleton(std::string_view name) {
+    if (auto it = skeleton_names_.find(name); it != skeleton_names_.end()) return it->second;
+    const SkeletonId id = add_skeleton(name, {});
+    skeletons_[static_cast<std::size_t>(id)].placeholder = true;
+    missing_.emplace_back(name);
+    return id;
+}
+
+void Assets::missing_animation(SkeletonId id, std::string_view anim) {
+    std::string what = skeleton_info(id).name;
+    what += ':';
+    what += anim;
+    if (std::find(missing_.begin(), missing_.end(), what) == missing_.end())
+        missing_.push_back(std::move(what));
 }
 
 // sprites.txt: name number frames width height xorig yorig [box L T R B | circle CX CY R]
+//              [soft] [tints RRGGBB ...]
 // The number is '-' for sprites known only by name. Without a shape the whole frame collides.
+// The last two say how the placeholder looks when there is no art.
 void Assets::parse_sprites(std::string_view text) {
     each_line(text, [&](std::string_view line) {
         const auto w = manifest_words(line);
@@ -102,16 +139,29 @@ void Assets::parse_sprites(std::string_view text) {
         s.yorig = to_real(w[6], 0);
         s.shape.right = s.width - 1;
         s.shape.bottom = s.height - 1;
+        std::size_t next = 7;
         if (w.size() >= 12 && w[7] == "box") {
             s.shape.left = to_real(w[8], 0);
             s.shape.top = to_real(w[9], 0);
             s.shape.right = to_real(w[10], s.width - 1);
             s.shape.bottom = to_real(w[11], s.height - 1);
+            next = 12;
         } else if (w.size() >= 11 && w[7] == "circle") {
             s.shape.kind = Shape::Kind::circle;
             s.shape.cx = to_real(w[8], s.width / 2.0);
             s.shape.cy = to_real(w[9], s.height / 2.0);
             s.shape.radius = to_real(w[10], s.width / 2.0);
+            next = 11;
+        }
+        for (bool in_tints = false; next < w.size(); ++next) {
+            unsigned tint = 0;
+            const std::string_view word = w[next];
+            const auto res = std::from_chars(word.data(), word.data() + word.size(), tint, 16);
+            if (word == "soft") s.soft = true;
+            else if (word == "tints") in_tints = true;
+            else if (in_tints && word.size() == 6 && res.ec == std::errc{} && res.ptr == word.data() + 6)
+                s.tints.push_back(tint);
+            else in_tints = false;
         }
         const auto png = std::filesystem::path(dir_) / "sprites" / (s.name + ".png");
         if (!dir_.empty() && std::filesystem::exists(png)) {

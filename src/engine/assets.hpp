@@ -1,5 +1,6 @@
 #pragma once
-// Asset manifests: sprites, fonts (and, for the audio service, sounds) by name or number.
+// Asset manifests: sprites, fonts, skeletons (and, for the audio service, sounds) by name or
+// number.
 //
 // The manifests are plain text files in assets/ (one asset a line, '#' starts a comment); a
 // copy of each is compiled into the game, so it runs with no assets/ folder at all. Art files
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/skeleton.hpp"
 
 namespace engine {
 
@@ -32,6 +35,11 @@ struct SpriteInfo {
     Shape shape;
     bool placeholder = true;  // no art file: drawn as a generated placeholder
     std::string file;         // the art file when supplied: frames side by side in one PNG
+    // How its placeholder looks: soft for a sprite drawn translucent or additively (smoke,
+    // steam, particles, flashes); tints (0xRRGGBB, one a frame) where a frame's colour is what
+    // it says, as a traffic light's red, amber and green heads.
+    bool soft = false;
+    std::vector<unsigned> tints;
 };
 
 struct FontInfo {
@@ -58,11 +66,24 @@ public:
     // and remembered in missing(), which the tests keep empty.
     SpriteId sprite(std::string_view name);
     SpriteId sprite_by_number(int number) const;
-    const SpriteInfo& sprite_info(SpriteId id) const { return sprites_[static_cast<std::size_t>(id)]; }
+    const SpriteInfo& sprite_info(SpriteId id) const {
+        return sprites_[static_cast<std::size_t>(id)];
+    }
     std::size_t sprite_count() const { return sprites_.size(); }
 
     FontId font(std::string_view name);
     const FontInfo& font_info(FontId id) const { return fonts_[static_cast<std::size_t>(id)]; }
+
+    // A skeleton by name, from its file skeleton_NAME.txt. A name without a file is registered
+    // as an empty 64 x 64 placeholder and remembered in missing().
+    SkeletonId skeleton(std::string_view name);
+    const SkeletonInfo& skeleton_info(SkeletonId id) const {
+        return skeletons_[static_cast<std::size_t>(id)];
+    }
+    std::size_t skeleton_count() const { return skeletons_.size(); }
+    // Remembers, once, an animation asked of a skeleton that has none of that name
+    // ("spr_03_hippo:anim_fly" in missing()).
+    void missing_animation(SkeletonId id, std::string_view anim);
 
     const std::vector<std::string>& missing() const { return missing_; }
 
@@ -74,6 +95,8 @@ public:
     // Parsers, public for the tests.
     void parse_sprites(std::string_view text);
     void parse_fonts(std::string_view text);
+    // Adds (or replaces) a skeleton read from its file's text.
+    SkeletonId add_skeleton(std::string_view name, std::string_view text);
 
 private:
     std::string dir_;
@@ -82,6 +105,8 @@ private:
     std::unordered_map<int, SpriteId> sprite_numbers_;
     std::vector<FontInfo> fonts_;
     NameMap<FontId> font_names_;
+    std::vector<SkeletonInfo> skeletons_;
+    NameMap<SkeletonId> skeleton_names_;
     std::vector<std::string> missing_;
 };
 

@@ -10,10 +10,22 @@ namespace engine {
 
 class CallLog {
 public:
+    CallLog() {
+        entries_.reserve(kEntries);
+        spare_.reserve(kEntries);
+    }
     // Starts an entry {"service": service, "op": op, ...}; add fields with the writer returned.
     JsonWriter begin(std::string_view service, std::string_view op) {
         close_open();
-        entries_.emplace_back();
+        // An entry reuses the text of one that an earlier frame cleared, so that a steady frame
+        // that makes the same calls as the last one allocates nothing.
+        if (spare_.empty()) {
+            entries_.emplace_back().reserve(kEntryChars);
+        } else {
+            entries_.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+            entries_.back().clear();
+        }
         open_ = true;
         JsonWriter w(entries_.back());
         w.begin_object().field("service", service).field("op", op);
@@ -26,6 +38,7 @@ public:
     }
     std::size_t count(std::string_view service, std::string_view op);
     void clear() {
+        for (std::string& e : entries_) spare_.push_back(std::move(e));
         entries_.clear();
         open_ = false;
     }
@@ -38,6 +51,10 @@ private:
         open_ = false;
     }
     std::vector<std::string> entries_;
+    std::vector<std::string> spare_;  // cleared entries, their buffers kept
+    // Room for a busy frame's calls, and for the longest of them (a placed play), made once.
+    static constexpr std::size_t kEntries = 256;
+    static constexpr std::size_t kEntryChars = 192;
     bool open_ = false;
     bool enabled_ = true;
 };

@@ -29,6 +29,12 @@ public:
     void sprite_ext(SpriteId id, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color tint, double alpha);
 
+    // A skeleton's placeholder: its box about (x, y) under the scales (a negative horizontal
+    // scale mirrors it), a wedge on the art's front side, and the name and whole frame of the
+    // track-0 animation.
+    void skeleton(SkeletonId id, std::string_view anim, double frame, double x, double y,
+                  double xscale, double yscale, Color tint, double alpha);
+
     void rect(double x1, double y1, double x2, double y2, bool outline = false);
     void rect_colors(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3,
                      Color c4, bool outline = false);
@@ -36,6 +42,9 @@ public:
     void line(double x1, double y1, double x2, double y2, double width = 1);
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
                   bool outline = false);
+    // A textured triangle strip of a sprite's frame (at least three vertices, else nothing).
+    void strip(SpriteId id, double frame, std::span<const StripVertex> vertices, Color tint,
+               double alpha);
     void text(double x, double y, std::string_view s) { text_ext(x, y, s, 1, 1, 0); }
     void text_ext(double x, double y, std::string_view s, double xscale, double yscale,
                   double angle);

@@ -302,7 +302,12 @@ void Engine::apply_motion() {
 
 void Engine::advance_animation() {
     for (Instance* i : instances_) {
-        if (!i->active_ || i->sprite_index == kNoSprite || i->image_speed == 0.0) continue;
+        if (!i->active_) continue;
+        if (i->skeleton_.skeleton != kNoSkeleton) {
+            i->advance_skeleton();
+            continue;
+        }
+        if (i->sprite_index == kNoSprite || i->image_speed == 0.0) continue;
         const double frames = assets_.sprite_info(i->sprite_index).frames;
         // Wraps into 0 .. frames for any speed: at speed 4 a two-frame strip still cycles.
         if (frames <= 0) continue;
@@ -458,6 +463,23 @@ private:
 };
 }  // namespace
 
+// A skeletal instance's skeleton and its five tracks: each an animation and its frame, or
+// null while empty.
+void Engine::dump_skeleton(JsonWriter& w, const Instance& i) const {
+    w.field("skeleton", std::string_view(assets_.skeleton_info(i.skeleton_.skeleton).name));
+    w.key("tracks").begin_array();
+    for (int t = 0; t < kSkeletonTracks; ++t) {
+        const std::string_view anim = i.skeleton_animation_get(t);
+        if (anim.empty()) {
+            w.null();
+            continue;
+        }
+        w.begin_object().field("animation", anim).field("frame", i.skeleton_track_frame(t));
+        w.end_object();
+    }
+    w.end_array();
+}
+
 void Engine::dump_frame(std::string& out) {
     JsonWriter w(out);
     w.begin_object();
@@ -475,6 +497,11 @@ void Engine::dump_frame(std::string& out) {
         if (i->sprite_index == kNoSprite) w.null();
         else w.value(std::string_view(assets_.sprite_info(i->sprite_index).name));
         w.field("image_index", i->image_index);
+        // Motion and image state, so that flights, facing and fading can be checked from outside.
+        w.field("hspeed", i->hspeed_).field("vspeed", i->vspeed_);
+        w.field("image_xscale", i->image_xscale).field("image_yscale", i->image_yscale);
+        w.field("image_angle", i->image_angle).field("image_alpha", i->image_alpha);
+        if (i->skeleton_.skeleton != kNoSkeleton) dump_skeleton(w, *i);
         i->members(sink);
         w.end_object();
     }

@@ -245,6 +245,7 @@ private:
     void enter_room(int index);
     void apply_motion();
     void advance_animation();
+    void dump_skeleton(JsonWriter& w, const Instance& i) const;
     void draw_frame();
     void draw_banner();
     void free_destroyed();

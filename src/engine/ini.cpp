@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -21,9 +20,10 @@ std::string_view trim(std::string_view s) {
 }
 bool printable(std::string_view s) {
     for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7f) return false;
+        if ((c < 0x20 && c != '\t') || c == 0x7f) return false;
     return true;
 }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool file_exists(const std::string& path) {
@@ -33,20 +33,26 @@ bool file_exists(const std::string& path) {
 
 IniFile::Status IniFile::load(const std::string& path) {
     sections_.clear();
+    section_index_.clear();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Status::missing;
     if (!std::filesystem::is_regular_file(path, ec)) return Status::unreadable;
     std::ifstream in(path, std::ios::binary);
     if (!in) return Status::unreadable;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // At most one byte past the limit is read, however large the file.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) return Status::unreadable;
-    parse(ss.str());
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) return Status::missing;
+    parse(text);
     return Status::ok;
 }
 
 void IniFile::parse(std::string_view text) {
     sections_.clear();
+    section_index_.clear();
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     Section* current = nullptr;
     while (!text.empty()) {
         const auto nl = text.find('\n');
@@ -56,11 +62,7 @@ void IniFile::parse(std::string_view text) {
         if (line.front() == '[') {
             const auto close = line.find(']');
             if (close == std::string_view::npos) continue;
-            const std::string name(trim(line.substr(1, close - 1)));
-            current = nullptr;
-            for (auto& s : sections_)
-                if (s.name == name) current = &s;
-            if (!current) current = &sections_.emplace_back(Section{name, {}});
+            current = &section(trim(line.substr(1, close - 1)));
             continue;
         }
         const auto eq = line.find('=');
@@ -70,16 +72,23 @@ void IniFile::parse(std::string_view text) {
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         if (key.empty()) continue;
-        set_text(current->name, key, value);
+        put(*current, key, value);
     }
 }
 
+IniFile::Section& IniFile::section(std::string_view name) {
+    const auto it = section_index_.find(name);
+    if (it != section_index_.end()) return sections_[it->second];
+    section_index_.emplace(std::string(name), sections_.size());
+    return sections_.emplace_back(Section{std::string(name), {}, {}});
+}
+
 const IniFile::Entry* IniFile::find(std::string_view section, std::string_view key) const {
-    for (const auto& s : sections_)
-        if (s.name == section)
-            for (const auto& e : s.entries)
-                if (e.key == key) return &e;
-    return nullptr;
+    const auto s = section_index_.find(section);
+    if (s == section_index_.end()) return nullptr;
+    const Section& sec = sections_[s->second];
+    const auto e = sec.index.find(key);
+    return e == sec.index.end() ? nullptr : &sec.entries[e->second];
 }
 
 bool IniFile::has(std::string_view section, std::string_view key) const {
@@ -104,17 +113,14 @@ std::string IniFile::text(std::string_view section, std::string_view key,
     return std::string(e ? std::string_view(e->value) : fallback);
 }
 
-void IniFile::set_text(std::string_view section, std::string_view key, std::string_view value) {
-    Section* sec = nullptr;
-    for (auto& s : sections_)
-        if (s.name == section) sec = &s;
-    if (!sec) sec = &sections_.emplace_back(Section{std::string(section), {}});
-    for (auto& e : sec->entries)
-        if (e.key == key) {
-            e.value.assign(value);
-            return;
-        }
-    sec->entries.push_back(Entry{std::string(key), std::string(value)});
+void IniFile::set_text(std::string_view section_name, std::string_view key, std::string_view value) {
+    put(section(section_name), key, value);
+}
+
+void IniFile::put(Section& sec, std::string_view key, std::string_view value) {
+    const auto [at, added] = sec.index.try_emplace(std::string(key), sec.entries.size());
+    if (added) sec.entries.push_back(Entry{std::string(key), std::string(value)});
+    else sec.entries[at->second].value.assign(value);
 }
 
 void IniFile::set_real(std::string_view section, std::string_view key, double value) {

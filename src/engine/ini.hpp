@@ -4,6 +4,8 @@
 // Writing goes to a temporary file beside the target, created new under a unique name (never
 // through a link), flushed to the disk and then renamed over the target, so a crash or a full
 // disk never leaves a half-written file behind and nothing is written outside its folder.
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,14 @@ class IniFile {
 public:
     enum class Status { ok, missing, unreadable };
 
-    // Reads a file; lines that are not a section, a key or a comment are skipped.
+    // An INI file of the game holds a few lines: a file larger than this is not one of them.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
+
+    // Reads a file; lines that are not a section, a key or a comment are skipped. A file over
+    // kMaxBytes reads as missing.
     Status load(const std::string& path);
+    // One pass over the text; a byte-order mark at its top, spaces and tabs around names and
+    // values, and CRLF line ends are accepted. A key given twice keeps its last value.
     void parse(std::string_view text);
 
     bool has(std::string_view section, std::string_view key) const;
@@ -37,12 +45,17 @@ private:
     struct Entry {
         std::string key, value;
     };
+    // Sections and keys keep the order in which they came; the maps find them by name.
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        std::map<std::string, std::size_t, std::less<>> index;
     };
     const Entry* find(std::string_view section, std::string_view key) const;
+    Section& section(std::string_view name);
+    static void put(Section& sec, std::string_view key, std::string_view value);
     std::vector<Section> sections_;
+    std::map<std::string, std::size_t, std::less<>> section_index_;
 };
 
 bool file_exists(const std::string& path);

@@ -75,8 +75,26 @@ public:
     void set_rank(UpdatePhase phase, int rank) { rank_[static_cast<int>(phase)] = rank; }
     int rank(UpdatePhase phase) const { return rank_[static_cast<int>(phase)]; }
 
-    // Draws the instance's sprite at its position with its image state.
+    // Draws the instance's skeleton, or else its sprite, at its position with its image state.
     void draw_self();
+
+    // Skeletal animation (engine/skeleton.hpp). A skeleton chosen by name replaces the sprite
+    // in the drawing and empties all five tracks. Track 0's frame is image_index; tracks 1 to
+    // 4 run by themselves. A track outside 0..4 is ignored and reads as empty.
+    void skeleton_set(std::string_view name);
+    SkeletonId skeleton_index() const { return skeleton_.skeleton; }
+    // Clears the track, then puts the animation on it from its frame 0 (track 0 keeps
+    // image_index, which the code sets). An animation the skeleton lacks leaves the track empty
+    // and is remembered among the assets' missing names.
+    void skeleton_animation_set(int track, std::string_view anim);
+    void skeleton_animation_clear(int track);
+    // The name of the animation on a track, "" for an empty track.
+    std::string_view skeleton_animation_get(int track) const;
+    // A track's frame (track 0: image_index) and its speed in frames a frame (tracks 1 to 4;
+    // 1 whenever the track is set).
+    double skeleton_track_frame(int track) const;
+    void skeleton_track_speed(int track, double speed);
+    const SkeletonState& skeleton_state() const { return skeleton_; }
 
     // Motion: speed and direction are kept in step with the horizontal and vertical speed.
     double hspeed() const { return hspeed_; }
@@ -108,6 +126,10 @@ private:
     friend class InstancePool;
     void sync_from_components();
     void sync_from_polar();
+    void advance_skeleton();
+    SkeletonTrack* track(int t);
+    const SkeletonTrack* track(int t) const;
+    const SkeletonAnimation* track_animation(int t) const;
 
     InstanceId id_ = kNoInstance;
     Engine* engine_ = nullptr;
@@ -118,6 +140,7 @@ private:
     bool destroyed_ = false;
     int rank_[3] = {0, 0, 0};  // by UpdatePhase
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+    SkeletonState skeleton_;
 };
 
 template <class T>
@@ -136,7 +159,8 @@ T* InstancePool::make() {
 }
 
 // The base of every object class: gives the class its registry name and its type for queries.
-//   class obj_splash : public Object<obj_splash> { static constexpr std::string_view kName = "..."; };
+//   class obj_splash : public Object<obj_splash> { static constexpr std::string_view kName = "...";
+//   };
 template <class Derived, class Base = Instance>
 class Object : public Base {
 public:

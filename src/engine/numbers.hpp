@@ -50,6 +50,13 @@ inline double round_to(double v, int decimals) {
 
 inline double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// Moves v toward a target by step without passing it: within a step (by the tolerance) it is
+// the target.
+inline double approach(double v, double target, double step) {
+    if (fle(v < target ? target - v : v - target, step)) return target;
+    return v < target ? v + step : v - step;
+}
+
 inline constexpr double kPi = 3.14159265358979323846;
 inline double dcos(double degrees) { return std::cos(degrees * kPi / 180.0); }
 inline double dsin(double degrees) { return std::sin(degrees * kPi / 180.0); }

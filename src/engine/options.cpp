@@ -33,7 +33,9 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
         };
         std::string_view v;
         long n = 0;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--frames") {
             if (!number(out.frames, 0)) return false;
@@ -88,12 +90,19 @@ bool parse_options(int argc, const char* const* argv, Options& out, std::string&
             return false;
         }
     }
+    if (out.help) return true;
     for (const auto& s : out.screenshots)
         if (s.at < 0) {
             error = "--screenshot " + s.file + " needs --at FRAME";
             return false;
         }
     if (out.headless && out.frames < 0) out.frames = 600;
+    for (const auto& s : out.screenshots)
+        if (out.frames >= 0 && s.at > out.frames) {
+            error = "--screenshot " + s.file + " --at " + std::to_string(s.at) + " is past the last frame (" +
+                    std::to_string(out.frames) + ")";
+            return false;
+        }
     if (out.headless && !out.seeded) out.seeded = true;  // headless runs are repeatable
     return true;
 }

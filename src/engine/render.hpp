@@ -6,6 +6,7 @@
 // set (the draw phases), window pixels while the overlay is set (overlay_end). The backend maps
 // them to the window.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/assets.hpp"
@@ -30,6 +31,13 @@ enum class VAlign { top, middle, bottom };
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
+};
+
+// One corner of a textured triangle strip: a point of the current space, and the point of the
+// sprite's frame that it shows (u and v run from 0 at the frame's left or top edge to 1 at its
+// right or bottom edge).
+struct StripVertex {
+    double x = 0, y = 0, u = 0, v = 0;
 };
 
 // What the backend maps from (a region of the room, or the window itself) and to (a port of
@@ -60,6 +68,11 @@ public:
                       double alpha) = 0;
     virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
                           Color color, double alpha, bool outline) = 0;
+    // A strip of triangles, each made of three neighbouring vertices (0 1 2, 1 2 3, ...), that
+    // shows the sprite's frame mapped by the vertices' u and v, tinted and faded. A triangle of
+    // no area draws nothing and spoils nothing.
+    virtual void strip(SpriteId id, const SpriteInfo& info, int frame,
+                       std::span<const StripVertex> vertices, Color tint, double alpha) = 0;
     virtual void text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
                       HAlign halign, VAlign valign, double xscale, double yscale, double angle,
                       Color color, double alpha) = 0;

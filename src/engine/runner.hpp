@@ -12,6 +12,7 @@
 namespace engine {
 
 struct Options {
+    bool help = false;  // --help or -h: the usage is printed and nothing runs
     bool headless = false;
     long frames = -1;  // -1: until the game ends (headless: 600)
     bool seeded = false;

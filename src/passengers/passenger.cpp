@@ -1,15 +1,20 @@
 #include "passengers/passenger.hpp"
 
 #include "engine/numbers.hpp"
+#include "passengers/obj_03_elephant.hpp"
+#include "passengers/obj_03_elephant_confetti.hpp"
+#include "passengers/obj_03_fox.hpp"
+#include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
 
 namespace pibbleton {
 namespace {
 double ground_step(const Game& g) { return g.glb.GLB_event(EventRow::train, TrainCell::scroll_speed) / 2; }
 
-template <std::size_t... I>
-void register_all(Game& game, std::index_sequence<I...>) {
-    (game.register_object<obj_passenger<static_cast<SpeciesId>(I)>>(), ...);
+template <SpeciesId... S>
+void register_stand_ins(Game& game) {
+    (game.register_object<obj_passenger<S>>(), ...);
 }
 
 template <std::size_t... I>
@@ -63,7 +68,13 @@ void obj_03_bee::update() {
 }
 
 void register_passengers(Game& game) {
-    register_all(game, std::make_index_sequence<kSpecies.size()>{});
+    game.register_object<obj_03_hedgehog>();
+    game.register_object<obj_03_elephant>();
+    game.register_object<obj_03_elephant_confetti>();
+    game.register_object<obj_03_fox>();
+    game.register_object<obj_03_dog>();
+    game.register_object<obj_03_cat>();
+    register_stand_ins<parrot, rabbit, monkey, bear, pig, owl, hippo, crocodile, kangaroo, boar>(game);
     game.register_object<obj_03_bee>();
 }
 

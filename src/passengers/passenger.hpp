@@ -1,9 +1,10 @@
 #pragma once
-// The fifteen passenger species, as the train room knows them before their own life on the
-// platforms and in the wagons is built: each is created by the route schedule with nothing set
-// but its position, stands in pose_stay on the platform facing left, moves with the ground and
-// destroys itself once it has left the screen at x -810. The species share one shape; what
-// differs is in the table kSpecies.
+// The fifteen passenger species by name, the poses and tap codes they share, and the stand-in
+// of the species whose own life is still to come (the parrot, rabbit, monkey, bear, pig, owl and
+// the four skeletal species): created by the route schedule with nothing set but its position,
+// it stands in pose_stay on the platform facing left, moves with the ground and destroys itself
+// once it has left the screen at x -810. The sprite species that live their life on the
+// platforms and in the wagons are SpritePassenger (sprite_passenger.hpp).
 #include <array>
 #include <string_view>
 
@@ -54,7 +55,7 @@ enum SpeciesId : std::size_t {
     kangaroo, boar
 };
 
-// The behaviour every species shares while it waits on the platform.
+// The stand-in's behaviour while it waits on the platform.
 class Passenger : public engine::Instance {
 public:
     static constexpr double kLeaveX = -810;
@@ -80,14 +81,9 @@ public:
     const Species& species() const override { return kSpecies[S]; }
 };
 
-using obj_03_hedgehog = obj_passenger<hedgehog>;
 using obj_03_parrot = obj_passenger<parrot>;
-using obj_03_elephant = obj_passenger<elephant>;
 using obj_03_rabbit = obj_passenger<rabbit>;
-using obj_03_fox = obj_passenger<fox>;
 using obj_03_monkey = obj_passenger<monkey>;
-using obj_03_dog = obj_passenger<dog>;
-using obj_03_cat = obj_passenger<cat>;
 using obj_03_bear = obj_passenger<bear>;
 using obj_03_pig = obj_passenger<pig>;
 using obj_03_owl = obj_passenger<owl>;

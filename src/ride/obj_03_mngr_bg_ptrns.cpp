@@ -1,6 +1,12 @@
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
 
+#include "engine/numbers.hpp"
+#include "ride/obj_03_balloons.hpp"
+#include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_mushroom.hpp"
 #include "ride/obj_03_ptrn_layer.hpp"
+#include "ride/obj_03_station.hpp"
+#include "shared/event_table.hpp"
 
 namespace pibbleton {
 namespace {
@@ -24,6 +30,58 @@ void obj_03_mngr_bg_ptrns::create() {
     make_layer<layer_far_fields>(g);
     make_layer<layer_background>(g);
     make_layer<layer_clouds>(g);
+}
+
+// 1 while roadside mushrooms and balloons may come, else 0, for both alike: not near a station,
+// and only while someone rides the train.
+void obj_03_mngr_bg_ptrns::allow_mushrooms_and_balloons() {
+    Game& g = game();
+    Table& ev = g.glb.GLB_event;
+    double allowed = 1;
+    if (const auto* station = g.first<obj_03_station>())
+        allowed = (engine::fgt(station->x, kStationNearRight) || engine::flt(station->x, kStationNearLeft)) ? 1 : 0;
+    if (const auto* big = g.first<obj_03_bigstation1_bg>()) allowed = engine::fgt(big->x, kStationNearRight) ? 1 : 0;
+    if (engine::feq(ev(EventRow::wagon_1, WagonCell::wagon_seats), seats_free) &&
+        engine::feq(ev(EventRow::wagon_2, WagonCell::wagon_seats), seats_free))
+        allowed = 0;
+    ev.set(EventRow::mushrooms, MushroomsCell::mushroom_allowed, allowed);
+    ev.set(EventRow::balloons, BalloonsCell::balloon_allowed, allowed);
+}
+
+// The mushroom chooses its own row; its countdown holds while none may come.
+void obj_03_mngr_bg_ptrns::drop_mushroom() {
+    Game& g = game();
+    Table& ev = g.glb.GLB_event;
+    if (!engine::feq(ev(EventRow::mushrooms, MushroomsCell::mushroom_allowed), 1)) return;
+    ev.add(EventRow::mushrooms, MushroomsCell::mushroom_countdown,
+           -ev(EventRow::train, TrainCell::scroll_speed) / 100);
+    if (!engine::fle(ev(EventRow::mushrooms, MushroomsCell::mushroom_countdown), 0) ||
+        g.count<obj_03_mushroom>() >= kMostMushrooms)
+        return;
+    ev.set(EventRow::mushrooms, MushroomsCell::mushroom_countdown,
+           g.random().choose({1.0, 1.0, 2.0, 5.0, 25.0, 40.0, 40.0, 40.0, 40.0, 40.0, 60.0, 60.0, 80.0}));
+    g.create<obj_03_mushroom>(kMushroomX, 0);
+}
+
+// The balloon chooses its own height.
+void obj_03_mngr_bg_ptrns::drop_balloon() {
+    Game& g = game();
+    Table& ev = g.glb.GLB_event;
+    if (!engine::feq(ev(EventRow::balloons, BalloonsCell::balloon_allowed), 1)) return;
+    ev.add(EventRow::balloons, BalloonsCell::balloon_countdown,
+           -ev(EventRow::train, TrainCell::scroll_speed) / 100);
+    if (!engine::fle(ev(EventRow::balloons, BalloonsCell::balloon_countdown), 0) ||
+        g.count<obj_03_balloons>() >= kMostBalloons)
+        return;
+    ev.set(EventRow::balloons, BalloonsCell::balloon_countdown,
+           g.random().choose({1.0, 2.0, 2.0, 5.0, 25.0, 40.0, 50.0, 60.0, 60.0, 80.0, 80.0, 80.0, 90.0, 100.0, 100.0}));
+    g.create<obj_03_balloons>(kBalloonX, 0);
+}
+
+void obj_03_mngr_bg_ptrns::update() {
+    allow_mushrooms_and_balloons();
+    drop_mushroom();
+    drop_balloon();
 }
 
 void free_pattern_queues(Game& g) {

@@ -1,6 +1,7 @@
 #pragma once
 // 03_mngr_bg_ptrns: the landscape's manager. Placed in the train room, it lays out the six
-// landscape layers each time the room starts.
+// landscape layers each time the room starts; then, frame by frame, it drops roadside mushrooms
+// and balloons in at the right edge while the train carries passengers and no station is near.
 #include "shared/game.hpp"
 
 namespace pibbleton {
@@ -9,8 +10,21 @@ class obj_03_mngr_bg_ptrns : public GameObject<obj_03_mngr_bg_ptrns> {
   public:
     static constexpr std::string_view kName = "03_mngr_bg_ptrns";
 
+    // Mushrooms and balloons come no nearer than these to a station: a small station keeps
+    // them away while its x lies from -500 to 1400, a big station's building from the moment it
+    // has passed x 1400 until it is gone.
+    static constexpr double kStationNearRight = 1400, kStationNearLeft = -500;
+    static constexpr int kMostMushrooms = 5, kMostBalloons = 7;
+    static constexpr double kMushroomX = 1345, kBalloonX = 1325;
+
     void create() override;
+    void update() override;
     void draw() override {}
+
+  private:
+    void allow_mushrooms_and_balloons();
+    void drop_mushroom();
+    void drop_balloon();
 };
 
 // Frees the layers' pattern queues as the train room does on its way out, in its order: the

@@ -1,9 +1,9 @@
 #include "ride/obj_03_mngr_menu.hpp"
 
-#include "app/panels.hpp"
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_event.hpp"
+#include "shared/panels.hpp"
 #include "sound/obj_03_sounds.hpp"
 
 namespace pibbleton {

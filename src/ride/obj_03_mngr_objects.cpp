@@ -2,11 +2,14 @@
 
 #include "engine/numbers.hpp"
 #include "passengers/passenger.hpp"
+#include "ride/obj_03_balloons.hpp"
 #include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_bird_in_sky.hpp"
 #include "ride/obj_03_depot_1.hpp"
 #include "ride/obj_03_platform.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_traffic_light.hpp"
+#include "ride/train_depths.hpp"
 #include "shared/event_table.hpp"
 
 namespace pibbleton {
@@ -105,11 +108,26 @@ void obj_03_mngr_objects::update() {
             ev.set(EventRow::big_station, BigStationCell::big_station_x, 2500);
             ev.set(EventRow::big_station, BigStationCell::big_station_stop_pending, 1);
             g.create("03_bigstation1_gr", 3450, 720);
+            dress_big_station();
             break;
         }
     }
     // 6. The animals that wait at the new station.
     if (station_made && g.count<obj_03_station>() == 1) create_station_animals();
+    // Now and then a bird, while fewer than three fly.
+    if (g.count<obj_03_bird_in_sky>() < kMostBirds && g.random().irandom_range(0, 1600) == 1318)
+        g.create<obj_03_bird_in_sky>(-50, 0);
+}
+
+// Fifteen balloons in front of a new big station, at heights of their own.
+void obj_03_mngr_objects::dress_big_station() {
+    Game& g = game();
+    auto& rng = g.random();
+    for (int i = 0; i < kBigStationBalloons; ++i) {
+        auto* b = g.create<obj_03_balloons>(3400 + rng.irandom_range(-400, 550), 600);
+        b->depth = depth_big_station_balloons;
+        b->y = rng.irandom_range(350, 500);
+    }
 }
 
 // Each species the station's cell names comes once, unless one of it is still about anywhere

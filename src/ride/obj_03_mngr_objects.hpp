@@ -1,8 +1,9 @@
 #pragma once
 // 03_mngr_objects: the route schedule. Everything that stands along the endless track is keyed
 // to the path distance metr_way: the start depot at the very start of a visit, two traffic
-// lights, twelve small stations with the animals that wait on them, and five big stations, lap
-// after lap (a lap runs to 3170 m and starts again at 50 m).
+// lights, twelve small stations with the animals that wait on them, and five big stations, each
+// with fifteen balloons in front of it, lap after lap (a lap runs to 3170 m and starts again at
+// 50 m). Now and then it launches a bird into the sky.
 #include "shared/game.hpp"
 
 namespace pibbleton {
@@ -15,6 +16,8 @@ public:
     static constexpr double kLapStart = 50;
     static constexpr double kStationMarks[12] = {100, 200, 350, 750, 1050, 1300, 1400, 1700, 1850, 2200, 2450, 2800};
     static constexpr double kBigStationMarks[5] = {500, 1200, 1550, 2000, 3000};
+    static constexpr int kBigStationBalloons = 15;
+    static constexpr int kMostBirds = 3;
 
     void create() override;
     void update() override;
@@ -35,6 +38,7 @@ public:
 private:
     void place_depot();
     void create_station_animals();
+    void dress_big_station();
 };
 
 }  // namespace pibbleton

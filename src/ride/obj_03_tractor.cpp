@@ -7,10 +7,14 @@
 
 namespace pibbleton {
 
-// Without a draw handler of its own the tractor draws its sprite, which the engine animates.
+// Without a draw handler of its own the tractor draws its skeleton, which the engine animates:
+// image_speed moves track 0, the track's own speed track 1.
 void obj_03_tractor::create() {
     depth = depth_tractor;
-    sprite_index = game().assets().sprite("spr_03_tractor");
+    skeleton_set(kSkeleton);
+    skeleton_animation_set(0, kAnimMove);
+    skeleton_animation_set(1, kAnimMotor);
+    skeleton_track_speed(1, kAnimationRate);
     image_index = 0;
     image_speed = kAnimationRate;
 }

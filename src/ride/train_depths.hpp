@@ -15,9 +15,43 @@ inline constexpr double depth_middle_ground = 1000;
 // The rail: in front of the orchard (690) and the back-plane apples (680), behind the apple heap
 // on the track (600), the balloons (590), the toys' particles (585) and the whole train.
 inline constexpr double depth_rail = 620;
+// The grass tufts beside the track: in front of the rail and the platforms (610, 800), behind the
+// apple heap, the small station and the traffic light (600) and the whole train.
+inline constexpr double depth_grass = 605;
+// The hay cart on the track, behind the train it stops; its bales lie on the pile and in the
+// cart at 470 and a grabbed bale is carried at the cart's depth - 5.
+inline constexpr double depth_cart = 480;
 // The foreground strip at the bottom edge: in front of the train and the passengers on the
 // platforms (350 to 450), behind the roadside mushrooms (280 to 300) and the frog (275).
 inline constexpr double depth_foreground = 320;
+
+// The trees of the middle ground in front of their layer, and the orchard's apple trees in front
+// of the far birds and the depot (900), behind the rail (620).
+inline constexpr double depth_middle_ground_trees = 900;
+inline constexpr double depth_orchard = 690;
+
+// The birds in the sky, by their distance: the far ones behind the middle ground and its trees,
+// the middle ones in front of the middle ground and behind its trees (900), the near ones in
+// front of the trees.
+inline constexpr double depth_bird_far = 1200;
+inline constexpr double depth_bird_middle = 950;
+inline constexpr double depth_bird_near = 850;
+
+// The roadside toys. The balloons of a big station stand at 590 and their confetti falls through
+// the ground; the balloons along the way, and the confetti of theirs that comes to lie on the
+// ground, stand just behind and in front of them, in front of the apple heap (600) and behind
+// the toys' particles (585), which the flash of a pop and the toy plane shine over.
+inline constexpr double depth_big_station_balloons = 590;
+inline constexpr double depth_roadside_balloons = 592;
+inline constexpr double depth_balloon_confetti = 589;
+inline constexpr double depth_balloon_flash = 584;
+inline constexpr double depth_toy_plane = 583;
+// The roadside mushrooms by their row (the lower, the nearer): in front of the foreground strip
+// (320) and behind the roadside frog (275); their spores rise in front of them all.
+inline constexpr double depth_mushroom_row_660 = 300;
+inline constexpr double depth_mushroom_row_665 = 290;
+inline constexpr double depth_mushroom_row_670 = 280;
+inline constexpr double depth_mushroom_spore = 270;
 
 // The start depot's building and its clock, on the far ground layer behind everything on the
 // track.

@@ -16,6 +16,11 @@ public:
 
     const std::string& data_dir() const { return data_dir_; }
     std::string settings_path() const { return data_dir_ + "/settings.ini"; }
+    // Where the settings globals stand against the file: not read yet, as the file holds them,
+    // or held in memory for the rest of the session because the file could not be read or
+    // written (a child's volume must not jump back at the next room).
+    enum class SettingsSource { unread, file, memory };
+    SettingsSource settings_source = SettingsSource::unread;
 
     // The train room and any room after the menu in the room order (the banner shows there and
     // the pause overlay offers its credits and settings buttons there).

@@ -17,9 +17,11 @@ SettingsValues sanitise(SettingsValues v);
 
 // Reads the file into the settings globals; a missing file is created holding 1, 1, 1. A file
 // that cannot be read (garbage, a folder, no permission) gives the defaults for what it lacks.
+// Once the file could not be read or written, the globals stay as they are for the session
+// (a missing file is then created holding them).
 void read_or_create_settings(Game& game);
 // Writes the three settings globals, creating the file when it has gone missing. False when the
-// file could not be written (it then stays as it was).
+// file could not be written (it then stays as it was, and the globals are held in memory).
 bool save_settings(Game& game);
 
 }  // namespace pibbleton

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "engine/numbers.hpp"
+
+#include "ride/obj_03_depot_1.hpp"
+#include "sound/director.hpp"
 #include "sound/train_sound_table.hpp"
 
 namespace pibbleton {
@@ -68,6 +72,7 @@ constexpr std::array<EmitterOwner, 26> kEmitterOwners{{
 // Every visit starts from the set-up values: the table is built afresh, with new emitters,
 // whatever the previous visit or the menu left in the global.
 void obj_03_sounds::create() {
+    set_rank(engine::UpdatePhase::end_update, kDirectorRank);
     Game& g = game();
     engine::Audio& audio = g.audio();
     audio.set_listener_position(kListenerX, kListenerY, kListenerZ);
@@ -89,6 +94,34 @@ void obj_03_sounds::create() {
     g.glb.GLB_startgame = startgame_train_visited;
     // The room's sounds start loading now; the room's shell covers the screen until they have.
     audio.load_group(kTrainAudioGroup);
+}
+
+// The director's frame, block by block in its fixed order; a block that needs an object does
+// nothing while it is missing, and the requests of its rows wait.
+void obj_03_sounds::end_update() {
+    Game& g = game();
+    engine::Audio& audio = g.audio();
+    if (!audio.group_loaded(kTrainAudioGroup)) audio.load_group(kTrainAudioGroup);
+    DirectorFrame d{g,
+                    audio,
+                    g.random(),
+                    g.glb.GLB_sounds,
+                    g.glb.GLB_event,
+                    g.glb.GLB_gmusicvolume,
+                    g.glb.GLB_gsoundvolume,
+                    engine::feq(g.glb.GLB_gvibration, 1),
+                    g.first<obj_03_depot_1>(),
+                    train_vol_sound,
+                    big_station_snd};
+    director_music(d);
+    if (d.depot) director_depot(d);
+    director_depot_gone(d);
+    director_country_steam_bell(d);
+    director_train_speed(d);
+    director_train_and_doors(d);
+    director_scenery(d);
+    director_train_beat(d);
+    director_far_extras_and_apples(d);
 }
 
 void free_sound_table_emitters(Game& game) {

@@ -15,23 +15,22 @@ namespace {
 struct RunResult {
     int exit_code;
     std::string err;
+    std::string out;
 };
-
-// Runs the game binary with the arguments; stderr is kept.
-RunResult run_game(const std::string& args, const std::string& env = "") {
-    testing::TempDir tmp;
-    const std::string err_file = tmp.file("stderr.txt");
-    const std::string cmd = env + " '" PIBBLETON_EXE "' " + args + " 2>'" + err_file + "' >/dev/null";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(err_file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ss.str()};
-}
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the game binary with the arguments; stderr and stdout are kept.
+RunResult run_game(const std::string& args, const std::string& env = "") {
+    testing::TempDir tmp;
+    const std::string err_file = tmp.file("stderr.txt"), out_file = tmp.file("stdout.txt");
+    const std::string cmd =
+        env + " '" PIBBLETON_EXE "' " + args + " 2>'" + err_file + "' >'" + out_file + "'";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err_file), slurp(out_file)};
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -118,13 +117,42 @@ TEST(CommandLine, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
 }
 
 TEST(CommandLine, WrongArgumentsAreRefusedWithAReason) {
-    const char* cases[] = {"--frames many", "--screenshot x.png", "--window 12", "--bogus-arg x",
-                           "--headless --script /nonexistent/script.txt"};
-    for (const char* args : cases) {
+    testing::TempDir d;
+    const std::string cases[] = {
+        "--frames many", "--screenshot x.png", "--window 12", "--bogus-arg x",
+        "--headless --script /nonexistent/script.txt",
+        // A picture past the last frame would never be taken.
+        "--headless --frames 10 --screenshot '" + d.file("late.png") + "' --at 11",
+        "--headless --screenshot '" + d.file("late.png") + "' --at 601",
+        // A folder is not a script that can be read.
+        "--headless --frames 5 --script '" + d.str() + "'"};
+    for (const std::string& args : cases) {
         SCOPED_TRACE(args);
-        const RunResult r = run_game(args);
-        EXPECT_NE(r.exit_code, 0);
-        EXPECT_NE(r.err.find("pibbleton: "), std::string::npos);
+        const RunResult r = run_game(args + " --data-dir '" + d.str() + "'");
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.err.rfind("pibbleton: ", 0), 0u) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(d.file("late.png")));
+    }
+}
+
+TEST(CommandLine, HelpPrintsTheUsageAndARefusedOptionItsReasonThenTheUsage) {
+    for (const char* help : {"--help", "-h", "--headless --help"}) {
+        SCOPED_TRACE(help);
+        const RunResult r = run_game(help);
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("usage: pibbleton [--headless]", 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    }
+    const std::string usage = run_game("--help").out;
+    for (const char* bad : {"--bogus", "--frames x"}) {
+        SCOPED_TRACE(bad);
+        const RunResult r = run_game(bad);
+        EXPECT_EQ(r.exit_code, 2);
+        const auto l = lines(r.err);
+        ASSERT_EQ(l.size(), 2u) << r.err;
+        EXPECT_EQ(l[0].rfind("pibbleton: ", 0), 0u);
+        EXPECT_EQ(l[1] + "\n", usage);
     }
 }
 

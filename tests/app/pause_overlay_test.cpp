@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/obj_global_settings.hpp"
-#include "app/panels.hpp"
 #include "engine/ini.hpp"
+#include "shared/panels.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {

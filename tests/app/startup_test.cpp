@@ -62,7 +62,10 @@ TEST(StartUp, ViewKeepsTheRoomWidthAndFollowsTheAspectRatio) {
                               {"4:3", {1024, 768}, 960, 1024.0 / 768},
                               {"2:1", {1440, 720}, 640, 2.0},
                               {"tall phone", {720, 1560}, 2773, 720.0 / 1560},
-                              {"a half rounds to even", {2560, 5}, 2, 512}};
+                              {"a half rounds to even", {2560, 5}, 2, 512},
+                              {"719.65 rounds up", {1366, 768}, 720, 1366.0 / 768},
+                              {"a half above an odd floor rounds up", {2560, 7}, 4, 2560.0 / 7},
+                              {"19.5:9", {2340, 1080}, 591, 2340.0 / 1080}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TestGame t({.window = c.window});

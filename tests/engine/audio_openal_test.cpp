@@ -2,11 +2,15 @@
 // so the test hears what the backend plays. A played square is heard, at the gain and from
 // the side the audio service decided; stopping, pausing and a gain of 0 are silence. With no
 // device the game falls back to the silent backend.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -172,6 +176,26 @@ TEST(AudioOpenAlDevice, WithNoDeviceTheGameRunsSilentlyAllTheSame) {
     EXPECT_TRUE(audio.is_playing(id));
     audio.tick();
     EXPECT_FALSE(audio.is_playing(id));
+}
+
+TEST(AudioOpenAlDevice, LookingForADeviceThatIsNotThereSaysNothing) {
+    // A child process, so that the libraries start fresh and their words can be caught.
+    const auto err = fresh_dir("quiet") / "stderr.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::unsetenv("ALSOFT_LOGLEVEL");
+        const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, 2) < 0) ::_exit(3);
+        const bool opened = open_audio_backend() && open_audio_backend("no such audio device");
+        ::_exit(opened ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(err);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
 }
 
 }  // namespace

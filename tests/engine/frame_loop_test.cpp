@@ -295,6 +295,24 @@ TEST(FrameLoop, ThePointerIsMappedThroughView0) {
     EXPECT_EQ(w.engine->input().window_x(), 320);
 }
 
+TEST(Dump, EachInstanceShowsItsMotionAndImageAfterItsImageIndex) {
+    World w;
+    auto* o = w.engine->create<obj_other>(5, 6);
+    o->set_hspeed(3);
+    o->set_vspeed(-2);
+    o->image_xscale = -1;
+    o->image_yscale = 2.5;
+    o->image_angle = 45;
+    o->image_alpha = 0.25;
+    std::string line;
+    w.engine->dump_frame(line);
+    EXPECT_NE(line.find("\"object\":\"other\",\"x\":5,\"y\":6,"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"image_index\":0,\"hspeed\":3,\"vspeed\":-2,\"image_xscale\":-1,"
+                        "\"image_yscale\":2.5,\"image_angle\":45,\"image_alpha\":0.25}"),
+              std::string::npos)
+        << line;
+}
+
 struct ScriptCase {
     const char* text;
     bool ok;
@@ -308,6 +326,11 @@ TEST(Script, ParsesEveryEventAndNamesTheLineOfAFault) {
          true, ""},
         {"1 press 10\n", false, "line 1"},
         {"0 release\n", false, "whole number from 1"},
+        {"1.5 release\n", false, "whole number from 1"},
+        // Too large for the frame counter: refused before any conversion.
+        {"99999999999999999999 release\n", false, "whole number from 1"},
+        {"1e300 release\n", false, "whole number from 1"},
+        {"nan release\n", false, "whole number from 1"},
         {"1 release\n2 jump\n", false, "line 2: unknown event 'jump'"},
         {"1 key up\n", false, "back, left or right"},
         {"x press 1 2\n", false, "line 1"},

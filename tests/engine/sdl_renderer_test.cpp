@@ -25,7 +25,10 @@ constexpr int kW = 1280, kH = 720;
 constexpr const char* kSprites =
     "spr_box - 1 64 48 32 24\n"
     "spr_bar - 1 64 16 0 8\n"
-    "spr_pair - 2 40 40 0 0\n";
+    "spr_pair - 2 40 40 0 0\n"
+    "spr_strip - 1 400 60 0 0\n"
+    "spr_puff - 1 64 64 0 0 circle 32 32 30 soft\n"
+    "spr_lamp - 3 60 60 0 0 tints ff0000 00ff00 0000ff\n";
 
 struct Pt {
     int x, y;
@@ -234,6 +237,86 @@ TEST_F(SdlRendererTest, PlaceholderIsTintedByItsNameAndLabelledWithItsFrame) {
         << show(faded);
 }
 
+int distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST_F(SdlRendererTest, EveryPlaceholderFrameDiffersVisiblyFromItsNeighbours) {
+    // Over the game's whole manifest: an animation or a change of state shows without art.
+    Assets game;
+    game.load(PIBBLETON_ASSETS_DIR);
+    int pairs = 0;
+    for (SpriteId id = 0; id < static_cast<SpriteId>(game.sprite_count()); ++id) {
+        const SpriteInfo& info = game.sprite_info(id);
+        for (int f = 0; f + 1 < info.frames; ++f, ++pairs)
+            EXPECT_GE(distance(sdl::placeholder_color(info, f), sdl::placeholder_color(info, f + 1)), 60)
+                << info.name << " frames " << f << " and " << f + 1;
+    }
+    EXPECT_GT(pairs, 100);
+    // And on the screen: the two frames' plain fill, away from the label.
+    sprite("spr_pair", 0, 100, 100);
+    sprite("spr_pair", 1, 300, 100);
+    EXPECT_GE(distance(at(130, 130), at(330, 130)), 40) << show(at(130, 130)) << show(at(330, 130));
+}
+
+TEST_F(SdlRendererTest, ThePlaceholderTrafficLightShowsRedAmberAndGreen) {
+    Assets game;
+    game.load(PIBBLETON_ASSETS_DIR);
+    std::string error;
+    auto shot = SdlRenderer::offscreen(kW, kH, game, error);
+    ASSERT_TRUE(shot) << error;
+    shot->begin_frame(kW, kH);
+    shot->set_space(kWhole);
+    const SpriteId head = game.sprite("spr_03_tr_light_1_2");
+    ASSERT_NE(head, kNoSprite);
+    for (int f = 0; f < 3; ++f)
+        shot->sprite(head, game.sprite_info(head), f, 200 + 300 * f, 400, 1, 1, 0, kWhite, 1);
+    // The head's origin is its bottom middle: a spot in its lower half, off the corner label.
+    const Color red = shot->read_pixel(200, 360).color, amber = shot->read_pixel(500, 360).color,
+                green = shot->read_pixel(800, 360).color;
+    EXPECT_TRUE(red.r > red.g + 80 && red.r > red.b + 80) << show(red);
+    EXPECT_TRUE(amber.r > amber.b + 80 && amber.g > amber.b + 60 && amber.r >= amber.g) << show(amber);
+    EXPECT_TRUE(green.g > green.r + 60 && green.g > green.b + 60) << show(green);
+}
+
+TEST_F(SdlRendererTest, ASoftPlaceholderIsASeeThroughCloudWithNoRimOrLabel) {
+    fill(0, 0, 400, 400, kWhite);
+    // Drawn black at full alpha over white: its middle is only partly covered, and its corners
+    // and edges, where a box would have its rim, not at all.
+    sprite("spr_puff", 0, 100, 100, 1, 1, 0, kBlack, 1);
+    const Color middle = at(132, 132);
+    EXPECT_LT(middle.r, 255);
+    EXPECT_GT(middle.r, 110) << show(middle);
+    for (const Pt p : {Pt{100, 100}, Pt{163, 100}, Pt{100, 163}, Pt{163, 163}, Pt{132, 100}, Pt{100, 132}})
+        EXPECT_EQ(at(p.x, p.y), kWhite) << p.x << "," << p.y;
+    // Lighter from the middle out, with no ink of a label anywhere.
+    for (int x = 132; x < 163; ++x) EXPECT_LE(at(x, 132).r, at(x + 1, 132).r) << x;
+    // The tints of a frame where the manifest gives them.
+    clear();
+    for (int f = 0; f < 3; ++f) sprite("spr_lamp", f, 100 + 100 * f, 100);
+    EXPECT_TRUE(at(140, 140).r > 150 && at(140, 140).g < 20) << show(at(140, 140));
+    EXPECT_TRUE(at(240, 140).g > 150 && at(240, 140).r < 20) << show(at(240, 140));
+    EXPECT_TRUE(at(340, 140).b > 150 && at(340, 140).g < 20) << show(at(340, 140));
+}
+
+TEST_F(SdlRendererTest, APlaceholdersLabelIsSmallAndInItsCornerLeavingItsMiddleFree) {
+    // A wide strip, as the parents' gate with its numbers drawn over its middle.
+    sprite("spr_strip", 0, 100, 100);
+    const Color plain = at(300, 150);
+    Box ink;
+    for (int y = 102; y < 158; ++y)
+        for (int x = 102; x < 498; ++x)
+            if (distance(at(x, y), plain) > 60) {
+                ink.x1 = std::min(ink.x1, x);
+                ink.y1 = std::min(ink.y1, y);
+                ink.x2 = std::max(ink.x2, x);
+                ink.y2 = std::max(ink.y2, y);
+            }
+    ASSERT_FALSE(ink.empty());
+    EXPECT_LT(ink.x1, 112);
+    EXPECT_LT(ink.y1, 108);
+    EXPECT_LE(ink.h(), 14) << "the label is one small line";
+    EXPECT_LT(ink.x2, 300) << "the middle of the strip stays free";
+}
+
 // An assets folder of the test's own, with a manifest, art and fonts written into it.
 class SdlRendererFolder : public testing::Test {
   protected:
@@ -313,6 +396,68 @@ TEST_F(SdlRendererFolder, SpriteFromItsPngDrawsTheAskedFrameTintedAndFaded) {
         x += 100;
     }
     EXPECT_EQ(r->sheet_textures(), 1u);  // one texture for the whole sheet
+}
+
+TEST_F(SdlRendererFolder, StripsMapTheFramesTextureByUAndV) {
+    std::ofstream(dir / "sprites.txt") << "spr_halves - 2 8 8 0 0\n";
+    {
+        // Two 8 x 8 frames side by side; each is two colours, left half and right half.
+        sdl::SurfacePtr png(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32));
+        ASSERT_TRUE(png);
+        const Color halves[4] = {rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 255, 0), kWhite};
+        for (int i = 0; i < 4; ++i) {
+            SDL_Rect half{i * 4, 0, 4, 8};
+            SDL_FillRect(png.get(), &half,
+                         SDL_MapRGBA(png->format, halves[i].r, halves[i].g, halves[i].b, 255));
+        }
+        ASSERT_EQ(IMG_SavePNG(png.get(), (dir / "sprites" / "spr_halves.png").c_str()), 0);
+    }
+    Assets assets;
+    assets.load(dir.string());
+    const SpriteId id = assets.sprite("spr_halves");
+    std::string error;
+    auto r = SdlRenderer::offscreen(kW, kH, assets, error);
+    ASSERT_TRUE(r) << error;
+
+    // A 64 x 64 quad at x, y as a strip of four points, u running 0..1 or mirrored 1..0, with
+    // a degenerate triangle (a repeated point) after it when asked.
+    auto quad = [](double x, double y, bool mirrored, bool seam) {
+        const double u0 = mirrored ? 1 : 0, u1 = mirrored ? 0 : 1;
+        std::vector<StripVertex> v = {
+            {x, y, u0, 0}, {x, y + 64, u0, 1}, {x + 64, y, u1, 0}, {x + 64, y + 64, u1, 1}};
+        if (seam) v.push_back(v.back());
+        return v;
+    };
+    struct Case {
+        const char* what;
+        int frame;
+        bool mirrored, seam;
+        Color tint;
+        double alpha;
+        Color left, right;
+    };
+    const Case cases[] = {
+        {"frame 0 as it stands", 0, false, false, kWhite, 1, rgb(255, 0, 0), rgb(0, 0, 255)},
+        {"u mirrored swaps the halves", 0, true, false, kWhite, 1, rgb(0, 0, 255), rgb(255, 0, 0)},
+        {"frame 1 is the next cell of the sheet", 1, false, false, kWhite, 1, rgb(0, 255, 0),
+         kWhite},
+        {"a degenerate triangle spoils nothing", 1, true, true, kWhite, 1, kWhite, rgb(0, 255, 0)},
+        {"tinted", 1, false, false, rgb(200, 0, 0), 1, kBlack, rgb(200, 0, 0)},
+        {"faded", 0, false, false, kWhite, 0.5, rgb(128, 0, 0), rgb(0, 0, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r->begin_frame(kW, kH);
+        r->set_space(kWhole);
+        const auto v = quad(100, 100, c.mirrored, c.seam);
+        r->strip(id, assets.sprite_info(id), c.frame, v, c.tint, c.alpha);
+        const Color l = r->read_pixel(116, 132).color, rt = r->read_pixel(148, 132).color;
+        EXPECT_TRUE(near(l, c.left)) << show(l);
+        EXPECT_TRUE(near(rt, c.right)) << show(rt);
+        EXPECT_EQ(r->read_pixel(170, 132).color, kBlack) << "nothing beyond the quad";
+        EXPECT_EQ(r->read_pixel(132, 170).color, kBlack);
+    }
+    EXPECT_EQ(r->sheet_textures(), 1u);
 }
 
 TEST_F(SdlRendererFolder, FontsAreLookedUpInTheGamesFolderFirst) {

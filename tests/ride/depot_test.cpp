@@ -17,6 +17,7 @@
 #include "ride/obj_03_traffic_light.hpp"
 #include "shared/event_table.hpp"
 #include "sound/train_sound_table.hpp"
+#include "ride/obj_03_mngr_trees.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
@@ -33,6 +34,7 @@ public:
         t.step();
         t.without_route();
         g().destroy(g().first<obj_03_mngr_train>());
+        t.without_sound_director();  // the tests answer the chime's requests themselves
         t.step();
     }
 
@@ -277,6 +279,9 @@ TEST(Depot, FramesWithTheDepotThePlatformAndALightBeingTappedAllocateNothing) {
     r.g().create<obj_03_platform>(0, 720);
     r.g().create<obj_03_traffic_light>(1200, 650);
     r.scroll(3);  // 1.5 px a frame on the ground: all three stay for the 300 frames
+    // The trees planted along the way are new instances: these frames are the depot's and the
+    // light's alone.
+    r.g().destroy(r.g().first<obj_03_mngr_trees>());
     // Past the first frames that draw the whole room, in which the test renderer's list of
     // calls grows to its size once.
     r.t.step(120);

@@ -16,7 +16,9 @@
 #include "engine/allocation_count.hpp"
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mill.hpp"
+#include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_mngr_trees.hpp"
 #include "ride/obj_03_ptrn_layer.hpp"
 #include "ride/obj_03_tractor.hpp"
 #include "shared/event_table.hpp"
@@ -58,6 +60,7 @@ class World {
         g().room_goto("room_train");
         t.step();
         g().destroy(g().first<obj_03_mngr_train>());
+        t.without_sound_director();  // the tests answer the far fields' requests themselves
     }
     Game& g() { return t.game(); }
     LandscapeLayer& at(LayerKindId k) { return *layer(g(), k); }
@@ -203,6 +206,43 @@ TEST(Landscape, EachLayerTheWindmillAndTheTractorMoveByTheScrollOverTheirDivisor
         EXPECT_NEAR(mill - w.g().first<obj_03_mill>()->x, speed / 24, 1e-9);
         EXPECT_NEAR(tractor - w.g().first<obj_03_tractor>()->x, speed / 24, 1e-9);
     }
+}
+
+// The tractor is a skeleton: its wheels on track 0 and its engine on track 1 both play at 0.4
+// animation frames a frame, looping; the dump shows both tracks.
+TEST(Landscape, TheTractorDrivesOnTheSpotWithItsEngineRunning) {
+    World w;
+    while (!w.g().exists<obj_03_tractor>()) w.step(16);
+    const obj_03_tractor& t = *w.g().first<obj_03_tractor>();
+    EXPECT_EQ(t.sprite_index, engine::kNoSprite);
+    EXPECT_EQ(w.g().assets().skeleton_info(t.skeleton_index()).name, "spr_03_tractor");
+    EXPECT_EQ(t.skeleton_animation_get(0), "anim_move");
+    EXPECT_EQ(t.skeleton_animation_get(1), "anim_motor");
+    for (int t_ = 2; t_ < engine::kSkeletonTracks; ++t_) EXPECT_EQ(t.skeleton_animation_get(t_), "");
+    // Planted while drawing, it first moves on in the next frame.
+    EXPECT_EQ(t.image_index, 0);
+    EXPECT_EQ(t.skeleton_track_frame(1), 0);
+    w.step(16);
+    std::string line;
+    w.g().dump_frame(line);
+    EXPECT_NE(line.find("\"object\":\"03_tractor\""), std::string::npos);
+    EXPECT_NE(line.find("\"sprite\":null,\"image_index\":0.4,\"hspeed\":0,\"vspeed\":0,"
+                        "\"image_xscale\":1,\"image_yscale\":1,\"image_angle\":0,"
+                        "\"image_alpha\":1,\"skeleton\":\"spr_03_tractor\","
+                        "\"tracks\":[{\"animation\":\"anim_move\",\"frame\":0.4},"
+                        "{\"animation\":\"anim_motor\",\"frame\":0.4},null,null,null]"),
+              std::string::npos)
+        << line;
+    // 50 frames on: the wheels' 40 frames come round to 20, the engine's 20 to 0.
+    w.step(16);  // frame 0.8
+    for (int f = 0; f < 48; ++f) w.step(16);
+    EXPECT_NEAR(t.image_index, 20, 1e-6);
+    EXPECT_NEAR(t.skeleton_track_frame(1), 0, 1e-6);
+    // Drawn as its skeleton's placeholder, labelled with its wheels' animation and frame.
+    bool labelled = false;
+    for (const engine::DrawCall& c : w.t.renderer().calls())
+        if (c.kind == engine::DrawCall::Kind::text && c.text == "anim_move 20") labelled = true;
+    EXPECT_TRUE(labelled);
 }
 
 // What a layer appended in a frame: the new tail of its queues, seen as the queue grew.
@@ -536,6 +576,10 @@ TEST(Landscape, ScrollingToppingUpAndRecyclingAllocateNothing) {
         GTEST_SKIP() << "the sanitizer build keeps its own allocator";
     World w;
     w.t.renderer().set_recording(false);  // the recording renderer's own list is not the game's
+    // The trees planted along the way and the birds the route launches are new instances: these
+    // frames are the layers' alone.
+    w.g().destroy(w.g().first<obj_03_mngr_trees>());
+    w.g().destroy(w.g().first<obj_03_mngr_objects>());
     w.step(16);
     const LandscapeLayer& near = w.at(layer_foreground);
     int recycled = 0;

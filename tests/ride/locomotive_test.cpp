@@ -29,6 +29,7 @@ struct Ride {
         t.step();
         // The locomotive on an empty track: no route schedule placing stops ahead of it.
         t.without_route();
+        t.without_sound_director();  // the tests read and answer the requests themselves
         t.step();  // one drawn frame: the body height the tap zones hang on
     }
     Table& ev() { return t.game().glb.GLB_event; }

@@ -4,9 +4,12 @@
 
 #include <cmath>
 
+#include "passengers/obj_03_fox.hpp"
 #include "passengers/passenger.hpp"
+#include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_station.hpp"
 #include "shared/event_table.hpp"
 #include "test_game.hpp"
 
@@ -56,6 +59,10 @@ struct Route {
         g.room_goto("room_train");
         t.step();
         g.destroy(g.first<obj_03_mngr_train>());  // the path is driven by the test
+        // The stand-ins take the stops' names but not their classes: the objects that read a
+        // stop as its own class (the sound director, the roadside spawner, the tufts) go too.
+        t.without_sound_director();
+        g.destroy(g.first<obj_03_mngr_bg_ptrns>());
     }
     ~Route() { g_made = nullptr; }
     obj_03_mngr_objects& schedule() { return *t.game().first<obj_03_mngr_objects>(); }
@@ -129,7 +136,9 @@ TEST(RouteSchedule, TheAnimalsOfAStationComeByItsNumberAndTheLapsSlot) {
     };
     const Case cases[] = {
         {3, 110, {"03_boar"}},
-        {3, 210, {"03_hedgehog", "03_boar"}},
+        // Before the second station's stand-in goes (10 m after it came): a waiting animal
+        // that lives its life goes with the station that held it.
+        {3, 205, {"03_hedgehog", "03_boar"}},
         {1, 110, {"03_parrot", "03_monkey"}},
         {4, 110, {"03_parrot", "03_owl"}},
     };
@@ -149,6 +158,34 @@ TEST(RouteSchedule, TheAnimalsOfAStationComeByItsNumberAndTheLapsSlot) {
                 EXPECT_EQ(a->y, s.name == std::string_view("03_parrot") ? 552 : 555);
             }
         }
+    }
+}
+
+TEST(RouteSchedule, ALapsEndTakesTheNextSlotAndSixComesRoundToOne) {
+    struct Case {
+        double slot, next;
+        std::vector<std::string> first_station;  // the animals of station 1 in the new slot
+    };
+    const Case cases[] = {
+        {1, 2, {"03_kangaroo"}},
+        {5, 6, {"03_boar"}},
+        {6, 1, {"03_parrot", "03_monkey"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.slot);
+        Route r;
+        r.schedule().animals_slot = c.slot;
+        r.t.game().glb.GLB_event.set(EventRow::train, TrainCell::metr_way, 3160);
+        r.drive(12);  // across the lap's end at 3170
+        ASSERT_EQ(r.schedule().full_cycle, 1);
+        EXPECT_EQ(r.schedule().animals_slot, c.next);
+        for (const auto& s : kSpecies)
+            while (engine::Instance* a = r.t.game().first_named(s.name)) r.t.game().destroy(a);
+        r.drive(110 - r.metres());
+        std::vector<std::string> about;
+        for (const auto& s : kSpecies)
+            if (r.t.game().count(s.name) > 0) about.emplace_back(s.name);
+        EXPECT_EQ(about, c.first_station);
     }
 }
 
@@ -178,6 +215,9 @@ TEST(RouteSchedule, AWaitingAnimalMovesWithTheGroundAndGoesOffTheScreen) {
     t.game().room_goto("room_train");
     t.step();
     t.game().destroy(t.game().first<obj_03_mngr_train>());
+    // On the platform of a station that has nearly gone itself (it goes at x -800).
+    t.game().create<obj_03_station>(-770, 720);
+    t.game().glb.GLB_event.set(EventRow::station, StationCell::station_x, -770);
     auto* fox = t.game().create<obj_03_fox>(-800, 555);
     EXPECT_EQ(fox->pose, pose_stay);
     t.game().glb.GLB_event.set(EventRow::train, TrainCell::scroll_speed, 8);

@@ -22,7 +22,7 @@ struct ShotCase {
 TEST(RouteScreenshots, TheDepotAStationTheRedLightAndABigStation) {
     const ShotCase cases[] = {
         {"the depot at the start", 400, "03_depot_1", "spr_03_clock_1_1", 865},
-        {"a small station with the train standing", 1960, "03_station", "spr_03_st1_roof_ptrncl", 90},
+        {"a small station with the train standing", 1960, "03_station", "spr_03_st1_pl_ptrncl", 0},
         {"the red light", 4005, "03_traffic_light", "spr_03_tr_light_1_2", 0},
         {"a big station", 5862, "03_bigstation1_bg", "spr_03_stbig1_ptrn_cl", 0},
     };

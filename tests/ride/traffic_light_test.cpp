@@ -30,6 +30,7 @@ public:
         t.step();
         t.without_route();
         if (!with_locomotive) g().destroy(g().first<obj_03_mngr_train>());
+        t.without_sound_director();  // the tests answer the light's sound requests themselves
         t.step();
     }
 

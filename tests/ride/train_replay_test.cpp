@@ -22,8 +22,6 @@ TEST(TrainReplay, TheRideFromTheMenuThroughTheLocomotiveAndTheWagonsAndBack) {
     std::vector<std::string> rooms;
     int coupling_requests = 0, bell_requests = 0, door_opens = 0, door_closes = 0, wheel_steam = 0;
     int chimney = 0, steam = 0, most_jets = 0, most_wheel_steam = 0;
-    double prev_chimney = 0, prev_steam = 0;
-    double prev_coupling = 0, prev_bell = 0, prev_open = 0, prev_close = 0, prev_wheels = 0;
     long coupled_at = 0, left_at = 0;
     double top_speed = 0, scroll_at_top = 0, metr_before = 0;
     bool arithmetic_checked = false;
@@ -34,19 +32,16 @@ TEST(TrainReplay, TheRideFromTheMenuThroughTheLocomotiveAndTheWagonsAndBack) {
         ASSERT_TRUE(t.step());
         if (rooms.empty() || rooms.back() != g.room_name()) rooms.push_back(g.room_name());
         if (g.room_name() != "room_train") continue;
-        const Table& s = g.glb.GLB_sounds;
-        // Requests, each counted when it is set (nothing plays them yet: they stay set).
-        auto rising = [](double now, double& before, int& count) {
-            if (now == 1 && before != 1) ++count;
-            before = now;
-        };
-        rising(s(SoundRow::snd_coupling, OneShotCell::snd_request), prev_coupling, coupling_requests);
-        rising(s(SoundRow::snd_bell, OneShotCell::snd_request), prev_bell, bell_requests);
-        rising(s(SoundRow::snd_door1_open, OneShotCell::snd_request), prev_open, door_opens);
-        rising(s(SoundRow::snd_door1_close, OneShotCell::snd_request), prev_close, door_closes);
-        rising(s(SoundRow::snd_wheel_steam, OneShotCell::snd_request), prev_wheels, wheel_steam);
-        rising(s(SoundRow::snd_chimney, OneShotCell::snd_request), prev_chimney, chimney);
-        rising(s(SoundRow::snd_steam, OneShotCell::snd_request), prev_steam, steam);
+        // The sounds the director played for the requests: the locomotive's and the wagons'
+        // (asked for in update, played in the same frame) and the steam dome's and chimney's
+        // (asked for while drawing, played in the next).
+        coupling_requests += static_cast<int>(t.plays(10));
+        bell_requests += static_cast<int>(t.plays(12));
+        door_opens += static_cast<int>(t.plays(15));
+        door_closes += static_cast<int>(t.plays(14));
+        wheel_steam += static_cast<int>(t.plays(13));
+        chimney += static_cast<int>(t.plays(16));
+        steam += static_cast<int>(t.plays(11));
         most_jets = std::max(most_jets, g.count("03_steam"));
         most_wheel_steam = std::max(most_wheel_steam, g.count("03_smoke_wls"));
         if (!coupled_at && ev(EventRow::train, TrainCell::train_coupled) == 1) coupled_at = f;

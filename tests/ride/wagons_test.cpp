@@ -50,6 +50,7 @@ public:
         g().room_goto("room_train");
         t.step();
         g().destroy(g().first<obj_03_mngr_train>());
+        t.without_sound_director();  // the tests answer the door sounds' requests themselves
         t.step();
     }
 

@@ -32,6 +32,13 @@ void enter_menu(testing::TestGame& t) {
     ASSERT_EQ(t.game().room_name(), "room_menu");
 }
 
+// The settings followed by a comment line that brings the file to `size` bytes.
+std::string padded(std::string head, std::size_t size) {
+    head += '#';
+    head.append(size - head.size() - 1, 'x');
+    return head + '\n';
+}
+
 struct ReadCase {
     const char* name;
     std::string contents;  // what settings.ini holds before the start
@@ -66,7 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"two_decimals_and_a_whole_vibration", "[settings]\nmv=0.333\nsv=0.125\nvb=0.6\n",
                  0.33, 0.12, 1},
         ReadCase{"windows_line_ends_and_spaces", "[settings]\r\nmv = 0.7\r\nsv= 0.2 \r\n", 0.7, 0.2, 1},
-        ReadCase{"infinity_is_not_a_number", "[settings]\nmv=inf\nsv=nan\n", 1, 1, 1}),
+        ReadCase{"infinity_is_not_a_number", "[settings]\nmv=inf\nsv=nan\n", 1, 1, 1},
+        ReadCase{"a_byte_order_mark_at_the_top", "\xEF\xBB\xBF[settings]\nmv=0.5\nsv=0.25\n", 0.5, 0.25, 1},
+        ReadCase{"tabs_around_names_and_values", "[settings]\nmv\t=\t0.4\n\tsv\t= 0.6\t\r\n\t[other]\t\nvb=0\n",
+                 0.4, 0.6, 1},
+        ReadCase{"a_key_given_twice_keeps_its_last_value",
+                 "[settings]\nmv=0.2\nmv=0.7\n[other]\nsv=0\n[settings]\nsv=0.3\n", 0.7, 0.3, 1},
+        ReadCase{"up_to_64_KiB_is_read", padded("[settings]\nmv=0.5\n", 64 * 1024), 0.5, 1, 1},
+        ReadCase{"over_64_KiB_reads_as_absent", padded("[settings]\nmv=0.5\n", 64 * 1024 + 1), 1, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, FirstStartCreatesTheFileWithOnes) {
@@ -233,6 +247,89 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LinkCase{"temporary_name_links_outside", "settings.ini.tmp", true},
                       LinkCase{"settings_file_links_outside", "settings.ini", true},
                       LinkCase{"folder_named_like_the_temporary_file", "settings.ini.tmp", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A hostile or broken data folder: the game reaches the menu with sane values, writes nothing
+// outside the folder, and a setting the child makes holds for the rest of the session.
+struct SessionCase {
+    const char* name;
+    void (*make)(const std::string& settings, const std::string& outside);
+    double mv;  // what the menu plays with; below 0: any sane value (it depends on the user)
+    void (*during)(const std::string& settings) = nullptr;  // done after the child's setting
+};
+void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsSession : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(SettingsSession, KeepsTheChildsSettingAndTheOutsideIntact) {
+    const SessionCase& c = GetParam();
+    testing::TempDir elsewhere;
+    const std::string outside = elsewhere.file("other.ini");
+    write_file(outside, "[settings]\nmv=0.2\n");
+    testing::TestGame t;
+    const std::string path = t.game().settings_path();
+    if (c.make) c.make(path, outside);
+    enter_menu(t);
+    Globals& glb = t.game().glb;
+    if (c.mv >= 0) {
+        EXPECT_DOUBLE_EQ(glb.GLB_gmusicvolume, c.mv);
+    }
+    for (double v : {glb.GLB_gmusicvolume, glb.GLB_gsoundvolume, glb.GLB_gvibration}) {
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 1);
+    }
+    glb.GLB_gsoundvolume = 0.3;  // the child's setting, as a settings panel saves it
+    save_settings(t.game());
+    if (c.during) c.during(path);
+    for (const char* room : {"room_train", "room_menu"}) {
+        t.game().room_goto(room);
+        t.step();
+        ASSERT_EQ(t.game().room_name(), room);
+        EXPECT_DOUBLE_EQ(glb.GLB_gsoundvolume, 0.3) << room;
+    }
+    EXPECT_EQ(read_file(outside), "[settings]\nmv=0.2\n");
+    EXPECT_EQ(strays(t.dir()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SettingsSession,
+    ::testing::Values(
+        SessionCase{"garbage", [](const std::string& p, const std::string&) {
+                        write_file(p, std::string("\x7f" "ELF\x00\x01\xff\xfe\n[settings\nsv=\x80", 18));
+                    }, 1},
+        SessionCase{"empty", [](const std::string& p, const std::string&) { write_file(p, ""); }, 1},
+        SessionCase{"ten_megabytes_of_keys", [](const std::string& p, const std::string&) {
+                        std::string text = "[settings]\nmv=0.5\n";
+                        for (int i = 0; text.size() < 10'000'000; ++i) text += "k" + std::to_string(i) + "=1\n";
+                        write_file(p, text);
+                    }, 1},
+        SessionCase{"a_folder", [](const std::string& p, const std::string&) {
+                        std::filesystem::create_directory(p);
+                    }, 1},
+        SessionCase{"a_pipe", [](const std::string& p, const std::string&) {
+                        ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                    }, 1},
+        SessionCase{"no_permission", [](const std::string& p, const std::string&) {
+                        write_file(p, "[settings]\nmv=0.5\n");
+                        std::filesystem::permissions(p, std::filesystem::perms::none);
+                    }, -1},
+        SessionCase{"read_only", [](const std::string& p, const std::string&) {
+                        write_file(p, "[settings]\nmv=0.6\n");
+                        std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+                    }, 0.6},
+        SessionCase{"the_file_links_outside", [](const std::string& p, const std::string& o) {
+                        std::filesystem::create_symlink(o, p);
+                    }, 0.2},
+        SessionCase{"the_temporary_name_links_outside", [](const std::string& p, const std::string& o) {
+                        std::filesystem::create_symlink(o, p + ".tmp");
+                    }, 1},
+        SessionCase{"replaced_by_a_folder_during_the_session", nullptr, 1,
+                    [](const std::string& p) {
+                        std::filesystem::remove(p);
+                        std::filesystem::create_directory(p);
+                    }},
+        SessionCase{"removed_during_the_session", nullptr, 1,
+                    [](const std::string& p) { std::filesystem::remove(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, RealsRoundTripInTheirShortestForm) {

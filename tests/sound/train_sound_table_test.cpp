@@ -311,8 +311,13 @@ TEST(TrainSoundTable, TheListenerTheFalloffDistancesAndTheVisitMark) {
     ASSERT_NE(sounds, nullptr);
     Members m;
     sounds->members(m);
-    EXPECT_EQ(m.values,
-              (std::map<std::string, double>{{"falloff_x_1", 640}, {"falloff_x_2", 850}}));
+    // The dump shows the falloff distances and the director's two factors (their values by
+    // case belong to the director's tests).
+    ASSERT_EQ(m.values.size(), 4u);
+    EXPECT_EQ(m.values["falloff_x_1"], 640);
+    EXPECT_EQ(m.values["falloff_x_2"], 850);
+    EXPECT_EQ(m.values.count("train_vol_sound"), 1u);
+    EXPECT_EQ(m.values.count("big_station_snd"), 1u);
     EXPECT_EQ(r.t.game().glb.GLB_startgame, startgame_train_visited);
 }
 

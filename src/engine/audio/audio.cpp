@@ -183,6 +183,11 @@ bool Audio::is_paused(SoundId id) const {
     return v && v->paused;
 }
 
+double Audio::priority(SoundId id) const {
+    const Voice* v = find(id);
+    return v ? v->priority : 0;
+}
+
 bool Audio::is_asset_playing(int asset) const {
     const int s = sound_index(asset);
     if (s < 0) return false;

@@ -83,6 +83,7 @@ public:
     // A paused sound still counts as playing.
     bool is_playing(SoundId id) const;
     bool is_paused(SoundId id) const;
+    double priority(SoundId id) const;  // 0 for a stale id
     bool is_asset_playing(int asset) const;
     int voices_in_use() const;
 

@@ -4,6 +4,7 @@ namespace engine {
 
 void RecordingRenderer::begin_frame(int, int) {
     calls_.clear();
+    vertices_.clear();
     blend_ = Blend::normal;
     overlay_ = false;
 }
@@ -89,6 +90,19 @@ void RecordingRenderer::triangle(double x1, double y1, double x2, double y2, dou
     c.color = color;
     c.alpha = alpha;
     c.outline = outline;
+}
+
+void RecordingRenderer::strip(SpriteId id, const SpriteInfo&, int frame,
+                              std::span<const StripVertex> vertices, Color tint, double alpha) {
+    DrawCall& c = push(DrawCall::Kind::strip);
+    c.sprite = id;
+    c.frame = frame;
+    c.color = tint;
+    c.alpha = alpha;
+    if (!recording_) return;
+    c.first_vertex = vertices_.size();
+    c.vertex_count = vertices.size();
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
 void RecordingRenderer::text(FontId font, const FontInfo&, double x, double y, std::string_view s,

@@ -1,6 +1,7 @@
 #pragma once
 // The recording renderer: keeps every drawing call of the last drawn frame, so tests can read
 // what a frame showed, where and in what order, without a screen.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 namespace engine {
 
 struct DrawCall {
-    enum class Kind { sprite, rect, circle, line, triangle, text } kind = Kind::sprite;
+    enum class Kind { sprite, rect, circle, line, triangle, strip, text } kind = Kind::sprite;
     SpriteId sprite = kNoSprite;
     FontId font = -1;
     int frame = 0;
@@ -19,6 +20,8 @@ struct DrawCall {
     bool outline = false;
     Blend blend = Blend::normal;
     bool overlay = false;  // drawn in window pixels (overlay_end) rather than room coordinates
+    // A strip's vertices: a range of the renderer's strip_vertices().
+    std::size_t first_vertex = 0, vertex_count = 0;
     std::string text;
 };
 
@@ -40,12 +43,18 @@ public:
               double alpha) override;
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color color,
                   double alpha, bool outline) override;
+    void strip(SpriteId id, const SpriteInfo& info, int frame,
+               std::span<const StripVertex> vertices, Color tint, double alpha) override;
     void text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
               HAlign halign, VAlign valign, double xscale, double yscale, double angle,
               Color color, double alpha) override;
     void flush_textures() override { ++flushes_; }
 
     const std::vector<DrawCall>& calls() const { return calls_; }
+    // The vertices of a recorded strip.
+    std::span<const StripVertex> strip_vertices(const DrawCall& c) const {
+        return std::span<const StripVertex>(vertices_).subspan(c.first_vertex, c.vertex_count);
+    }
     long frames_drawn() const { return frames_drawn_; }
     long call_count() const { return call_count_; }
     int flushes() const { return flushes_; }
@@ -54,6 +63,7 @@ public:
 private:
     DrawCall& push(DrawCall::Kind kind);
     std::vector<DrawCall> calls_;
+    std::vector<StripVertex> vertices_;  // of every strip of the frame, kept from frame to frame
     DrawCall scratch_{};
     bool recording_ = true;
     bool overlay_ = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +11,8 @@
 
 namespace engine {
 namespace {
+// The last frame a script can name: every whole number up to it is exact in a double.
+constexpr long kLastFrame = 1L << 53;
 bool number(std::string_view w, double& v) {
     auto res = std::from_chars(w.data(), w.data() + w.size(), v);
     return res.ec == std::errc{} && res.ptr == w.data() + w.size();
@@ -36,9 +40,11 @@ bool parse_script(std::string_view text, Script& out, std::string& error) {
             error = "line " + std::to_string(line_no) + ": " + std::string(what);
             return false;
         };
+        // The range is checked before the frame is made a whole number: a real beyond what a
+        // frame counter holds cannot be converted.
         double frame = 0;
-        if (!number(w[0], frame) || frame < 1 || frame != static_cast<long>(frame))
-            return fail("the frame must be a whole number from 1 on");
+        if (!number(w[0], frame) || !(frame >= 1 && frame <= kLastFrame) || frame != std::floor(frame))
+            return fail("the frame must be a whole number from 1 to " + std::to_string(kLastFrame));
         if (w.size() < 2) return fail("an event is missing");
         ScriptEvent e;
         e.frame = static_cast<long>(frame);
@@ -77,7 +83,8 @@ bool parse_script(std::string_view text, Script& out, std::string& error) {
 
 bool load_script(const std::string& path, Script& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
         error = "cannot read " + path;
         return false;
     }

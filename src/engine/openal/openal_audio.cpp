@@ -1,16 +1,41 @@
 #include "engine/openal/openal_audio.hpp"
 
 #include <AL/al.h>
+#include <dlfcn.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/decode.hpp"
 #include "engine/headless/null_audio.hpp"
 #include "engine/numbers.hpp"
 
 namespace engine {
+namespace {
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound device, OpenAL Soft and the ALSA library it tries would print their errors on
+// the terminal; the game runs silently instead. Their log levels are set before OpenAL's first
+// call, unless someone has asked for OpenAL's messages (ALSOFT_LOGLEVEL), who then gets both.
+void quiet_audio_libraries() {
+    static const bool quiet = [] {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return false;
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // ALSA is looked up, not linked: where it is missing there is nothing to quiet.
+        if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            using SetHandler = int (*)(Handler);
+            if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+                set(say_nothing);
+        }
+        return true;
+    }();
+    (void)quiet;
+}
+}  // namespace
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::open(const char* device) {
+    quiet_audio_libraries();
     al::Device d(alcOpenDevice(device));
     if (!d) return nullptr;
     std::unique_ptr<OpenAlAudio> a(new OpenAlAudio);
@@ -19,6 +44,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open(const char* device) {
 }
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::open_loopback(int rate) {
+    quiet_audio_libraries();
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
     auto open_device = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));

@@ -11,8 +11,18 @@ namespace {
 
 constexpr int kRim = 2;          // the darker outline, in the frame's pixels
 constexpr int kLabelMargin = 3;  // room kept between the label and the rim
-constexpr int kLabelSizes[] = {12, 9, 7};
+// Small enough that a label never covers the text a sprite carries (a gate's numbers, a lock
+// on a tile): written in the frame's top-left corner.
+constexpr int kLabelSizes[] = {9, 7};
 constexpr SDL_Color kLabelInk{20, 20, 28, 255};
+// Neighbouring frames turn the hue this far and alternate light and dark, so an animation or
+// a change of state shows at a glance.
+constexpr double kFrameHueStep = 47;
+constexpr double kOddFrameShade = 0.18;
+// A soft placeholder: a round cloud, at most this opaque in its middle and clear at its edge,
+// its colour lightened towards white.
+constexpr double kSoftPeakAlpha = 120;
+constexpr double kSoftLighten = 0.45;
 
 std::uint32_t fnv1a(std::string_view s) {
     std::uint32_t h = 2166136261u;
@@ -49,11 +59,11 @@ Uint32 map(const SDL_Surface* s, Color c, std::uint8_t a) {
     return SDL_MapRGBA(s->format, c.r, c.g, c.b, a);
 }
 
-// Writes one line of the label centred on (cx, top + its own half height).
-void blit_line(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int cx, int top) {
+// Writes one line of the label from (left, top).
+void blit_line(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int left, int top) {
     SurfacePtr line(TTF_RenderUTF8_Blended(font, text.c_str(), kLabelInk));
     if (!line) return;
-    SDL_Rect at{cx - line->w / 2, top, line->w, line->h};
+    SDL_Rect at{left, top, line->w, line->h};
     SDL_BlitSurface(line.get(), nullptr, sheet, &at);
 }
 
@@ -62,46 +72,63 @@ int text_width(TTF_Font* font, const std::string& text) {
     return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 1 << 30;
 }
 
-// The name over the frame number when both fit, else both on one line, at the largest size
-// that fits; failing that the frame number alone, or nothing.
+// The name and the frame number on one line in the frame's top-left corner, at the largest
+// small size that fits; failing that the frame number alone, or nothing.
 void label_frame(SDL_Surface* sheet, const SDL_Rect& frame, TTF_Font* font, const std::string& name,
                  int index) {
     const std::string number = std::to_string(index);
     const std::string one_line = name + " " + number;
     const int room_w = frame.w - 2 * (kRim + kLabelMargin);
     const int room_h = frame.h - 2 * kRim;
-    const int cx = frame.x + frame.w / 2;
-    const int cy = frame.y + frame.h / 2;
+    const int left = frame.x + kRim + kLabelMargin;
+    const int top = frame.y + kRim;
     for (int size : kLabelSizes) {
         if (TTF_SetFontSize(font, size) != 0) continue;
-        const int skip = TTF_FontLineSkip(font);
-        const int line_h = TTF_FontHeight(font);
-        if (skip + line_h <= room_h && text_width(font, name) <= room_w &&
-            text_width(font, number) <= room_w) {
-            const int top = cy - (skip + line_h) / 2;
-            blit_line(sheet, font, name, cx, top);
-            blit_line(sheet, font, number, cx, top + skip);
-            return;
-        }
-        if (line_h <= room_h && text_width(font, one_line) <= room_w) {
-            blit_line(sheet, font, one_line, cx, cy - line_h / 2);
+        if (TTF_FontHeight(font) <= room_h && text_width(font, one_line) <= room_w) {
+            blit_line(sheet, font, one_line, left, top);
             return;
         }
     }
     const int smallest = kLabelSizes[std::size(kLabelSizes) - 1];
     if (TTF_SetFontSize(font, smallest) == 0 && TTF_FontHeight(font) <= room_h &&
         text_width(font, number) <= room_w)
-        blit_line(sheet, font, number, cx, cy - TTF_FontHeight(font) / 2);
+        blit_line(sheet, font, number, left, top);
+}
+
+// A round cloud filling the frame: opaque at most kSoftPeakAlpha in its middle, clear at its
+// edge, with no rim and no label, so that puffs drawn over each other stay see-through.
+void soft_frame(SDL_Surface* sheet, const SDL_Rect& frame, Color c) {
+    const Color light = rgb(c.r + static_cast<int>((255 - c.r) * kSoftLighten),
+                            c.g + static_cast<int>((255 - c.g) * kSoftLighten),
+                            c.b + static_cast<int>((255 - c.b) * kSoftLighten));
+    const double rx = frame.w / 2.0, ry = frame.h / 2.0;
+    for (int y = 0; y < frame.h; ++y)
+        for (int x = 0; x < frame.w; ++x) {
+            const double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - ry) / ry;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 >= 1) continue;
+            const double fall = (1 - d2) * (1 - d2);
+            const auto a = static_cast<std::uint8_t>(std::lround(kSoftPeakAlpha * fall));
+            auto* row = static_cast<std::uint8_t*>(sheet->pixels) + (frame.y + y) * sheet->pitch;
+            reinterpret_cast<Uint32*>(row)[frame.x + x] = map(sheet, light, a);
+        }
 }
 
 }  // namespace
 
-Color placeholder_color(std::string_view name) {
+Color placeholder_color(std::string_view name, int frame) {
     const std::uint32_t h = fnv1a(name);
-    const double hue = h % 360;
+    const double hue = h % 360 + frame * kFrameHueStep;
     const double sat = 0.45 + ((h >> 9) % 20) / 100.0;
-    const double val = 0.78 + ((h >> 17) % 15) / 100.0;
+    const double val = 0.78 + ((h >> 17) % 15) / 100.0 - (frame % 2 != 0 ? kOddFrameShade : 0);
     return from_hsv(hue, sat, val);
+}
+
+Color placeholder_color(const SpriteInfo& info, int frame) {
+    if (info.tints.empty()) return placeholder_color(info.name, frame);
+    const unsigned t = info.tints[static_cast<std::size_t>(frame) % info.tints.size()];
+    return rgb(static_cast<int>((t >> 16) & 0xff), static_cast<int>((t >> 8) & 0xff),
+               static_cast<int>(t & 0xff));
 }
 
 SurfacePtr make_placeholder_sheet(const SpriteInfo& info, int columns, TTF_Font* label_font) {
@@ -114,15 +141,19 @@ SurfacePtr make_placeholder_sheet(const SpriteInfo& info, int columns, TTF_Font*
     if (!sheet) return nullptr;
     SDL_FillRect(sheet.get(), nullptr, map(sheet.get(), kBlack, 0));
 
-    const Color fill = placeholder_color(info.name);
-    const Color rim = rgb(fill.r * 11 / 20, fill.g * 11 / 20, fill.b * 11 / 20);
     const bool has_rim = w > 3 * kRim && h > 3 * kRim;
     for (int f = 0; f < frames; ++f) {
         const SDL_Rect frame{(f % columns) * w, (f / columns) * h, w, h};
+        const Color fill = placeholder_color(info, f);
+        if (info.soft) {
+            soft_frame(sheet.get(), frame, fill);
+            continue;
+        }
         if (!has_rim) {
             SDL_FillRect(sheet.get(), &frame, map(sheet.get(), fill, kPlaceholderAlpha));
             continue;
         }
+        const Color rim = rgb(fill.r * 11 / 20, fill.g * 11 / 20, fill.b * 11 / 20);
         SDL_FillRect(sheet.get(), &frame, map(sheet.get(), rim, 255));
         const SDL_Rect inner{frame.x + kRim, frame.y + kRim, w - 2 * kRim, h - 2 * kRim};
         SDL_FillRect(sheet.get(), &inner, map(sheet.get(), fill, kPlaceholderAlpha));

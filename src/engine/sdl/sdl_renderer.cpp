@@ -464,6 +464,36 @@ void SdlRenderer::triangle(double x1, double y1, double x2, double y2, double x3
     im.geometry();
 }
 
+void SdlRenderer::strip(SpriteId id, const SpriteInfo& info, int frame,
+                        std::span<const StripVertex> vertices, Color tint, double alpha) {
+    const std::uint8_t a = to_byte(alpha);
+    if (id < 0 || a == 0 || vertices.size() < 3) return;
+    Impl& im = *impl_;
+    Impl::Sheet& s = im.sheet(id, info);
+    if (!s.texture) return;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(s.texture.get(), nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+        return;
+    // u and v of the frame become coordinates of the whole sheet, where the frame is one cell.
+    const int f = std::clamp(frame, 0, std::max(0, info.frames - 1));
+    const double fx = (f % s.columns) * info.width, fy = (f / s.columns) * info.height;
+    const SDL_Color vc = vertex_color(tint, a);
+    for (const StripVertex& v : vertices)
+        im.verts.push_back(SDL_Vertex{im.map(v.x, v.y), vc,
+                                      SDL_FPoint{static_cast<float>((fx + v.u * info.width) / tw),
+                                                 static_cast<float>((fy + v.v * info.height) / th)}});
+    for (int i = 0; i + 2 < static_cast<int>(vertices.size()); ++i)
+        for (int k : {i, i + 1, i + 2}) im.indices.push_back(k);
+    SDL_SetTextureBlendMode(s.texture.get(), sdl_blend(im.blend));
+    SDL_SetTextureColorMod(s.texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(s.texture.get(), 255);
+    SDL_RenderGeometry(im.renderer.get(), s.texture.get(), im.verts.data(),
+                       static_cast<int>(im.verts.size()), im.indices.data(),
+                       static_cast<int>(im.indices.size()));
+    im.verts.clear();
+    im.indices.clear();
+}
+
 void SdlRenderer::text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
                        HAlign halign, VAlign valign, double xscale, double yscale, double angle,
                        Color color, double alpha) {

@@ -37,6 +37,8 @@ public:
               double alpha) override;
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color color,
                   double alpha, bool outline) override;
+    void strip(SpriteId id, const SpriteInfo& info, int frame,
+               std::span<const StripVertex> vertices, Color tint, double alpha) override;
     void text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
               HAlign halign, VAlign valign, double xscale, double yscale, double angle,
               Color color, double alpha) override;
@@ -95,6 +97,11 @@ public:
                   double alpha, bool outline) override {
         a_.triangle(x1, y1, x2, y2, x3, y3, color, alpha, outline);
         b_.triangle(x1, y1, x2, y2, x3, y3, color, alpha, outline);
+    }
+    void strip(SpriteId id, const SpriteInfo& info, int frame, std::span<const StripVertex> v,
+               Color tint, double alpha) override {
+        a_.strip(id, info, frame, v, tint, alpha);
+        b_.strip(id, info, frame, v, tint, alpha);
     }
     void text(FontId font, const FontInfo& info, double x, double y, std::string_view s,
               HAlign h, VAlign v, double xs, double ys, double angle, Color color,

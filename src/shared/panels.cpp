@@ -1,4 +1,4 @@
-#include "app/panels.hpp"
+#include "shared/panels.hpp"
 
 #include <cstdio>
 #include <string>

@@ -1,0 +1,113 @@
+// Every sprite species' strips cover every counter its life and its tricks reach: through a
+// whole life on the platform, in the wagon and leaving, each body drawn shows the frame its
+// counter stands for, never one wrapped round a strip that is too short.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "passenger_rig.hpp"
+#include "passengers/obj_03_elephant.hpp"
+#include "passengers/obj_03_fox.hpp"
+#include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/twin_passenger.hpp"
+
+namespace pibbleton {
+namespace {
+
+struct Life {
+    testing::Stop s;
+    SpritePassenger* p = nullptr;
+    std::string prefix;
+    int bodies = 0;  // bodies drawn and checked
+
+    template <class T>
+    void make() {
+        p = s.animal<T>(600);
+        prefix = "spr_03_" + std::string(p->species().prefix) + "_";
+    }
+    // One frame, then every body of the species drawn in it against the counter.
+    void step() {
+        ASSERT_TRUE(s.t.step());
+        const SpeciesLook& look = p->species().look;
+        const bool fixed = p->pose == pose_ride && look.ride_frame >= 0;
+        const int want = static_cast<int>(fixed ? look.ride_frame : engine::ffloor(p->animindex));
+        for (const engine::DrawCall& c : s.t.renderer().calls()) {
+            // The body and its eyes are drawn at the passenger's place; its props elsewhere.
+            if (c.kind != engine::DrawCall::Kind::sprite || c.x != p->x || c.y != p->y) continue;
+            const std::string& name = s.game().assets().sprite_info(c.sprite).name;
+            if (name.rfind(prefix, 0) != 0 || name.ends_with("_eye")) continue;
+            ++bodies;
+            ASSERT_EQ(c.frame, want) << name << " in pose " << p->pose << " at counter " << p->animindex;
+        }
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames && !::testing::Test::HasFatalFailure(); ++i) step();
+    }
+    void until_pose(double pose, int most) {
+        for (int i = 0; i < most && p->pose != pose && !::testing::Test::HasFatalFailure(); ++i) step();
+        ASSERT_EQ(p->pose, pose);
+    }
+    void whole_life() {
+        run(150);  // standing
+        p->pose = pose_walk;
+        run(700);  // walking both ways, turning at both ends
+        p->pose = pose_stay;
+        if (p->species().life.trick_chance > 0) {
+            s.offer(*p, touch_trick);
+            step();
+            const double trick = p->species().life.trick_pose;
+            ASSERT_EQ(p->pose, trick);
+            for (int i = 0; i < 1000 && p->pose == trick && !::testing::Test::HasFatalFailure(); ++i) step();
+            ASSERT_NE(p->pose, trick);  // over: standing, or in the twins' second idle loop
+        }
+        s.offer(*p, touch_board);
+        until_pose(pose_ride, 200);
+        run(20);
+        s.offer(*p, touch_get_off);
+        step();
+        until_pose(pose_stay, 200);
+        s.offer(*p, touch_board);
+        until_pose(pose_ride, 200);
+        s.ev().set(EventRow::big_station, BigStationCell::train_at_big_station, 1);
+        until_pose(pose_leave_walk, 2000);
+        run(100);
+    }
+};
+
+TEST(PassengerStrips, EverySpeciesStripsCoverItsCounters) {
+    {
+        SCOPED_TRACE("hedgehog");
+        Life l;
+        l.make<obj_03_hedgehog>();
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
+    {
+        SCOPED_TRACE("elephant");
+        Life l;
+        l.make<obj_03_elephant>();
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
+    {
+        SCOPED_TRACE("fox");
+        Life l;
+        l.make<obj_03_fox>();
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
+    for (bool cat : {false, true}) {
+        SCOPED_TRACE(cat ? "cat" : "dog");
+        Life l;
+        if (cat) l.make<obj_03_cat>();
+        else l.make<obj_03_dog>();
+        l.p->pose = pose_idle_extra;
+        l.run(300);  // the second idle loop, wrapping at its end
+        l.p->pose = pose_stay;
+        l.whole_life();  // the trick ends in the second idle loop; the life goes on from there
+        EXPECT_GT(l.bodies, 1000);
+    }
+}
+
+}  // namespace
+}  // namespace pibbleton
