@@ -92,7 +92,7 @@ TEST(InstanceStorage, ABurstOfPropsLeavesTheFollowingFramesAllocationFree) {
     w.steps(1);
     obj_prop* p = g.first<obj_prop>();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->age, 1);
+    EXPECT_EQ(p->age, 0);  // made in the maker's update, it has not run yet
     EXPECT_EQ(p->life, 10);
     EXPECT_GT(p->id(), static_cast<InstanceId>(100000 + 2 * kCrowd));
 }
