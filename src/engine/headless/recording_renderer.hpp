@@ -27,7 +27,8 @@ struct DrawCall {
 
 class RecordingRenderer final : public Renderer {
 public:
-    // With recording off only the count of calls is kept (benchmarks).
+    // With recording off only the count of calls is kept, and nothing is built (benchmarks,
+    // headless runs).
     void set_recording(bool on) { recording_ = on; }
 
     void begin_frame(int window_w, int window_h) override;
@@ -61,10 +62,9 @@ public:
     const Space& space() const { return space_; }
 
 private:
-    DrawCall& push(DrawCall::Kind kind);
+    DrawCall* push(DrawCall::Kind kind);  // null while not recording
     std::vector<DrawCall> calls_;
     std::vector<StripVertex> vertices_;  // of every strip of the frame, kept from frame to frame
-    DrawCall scratch_{};
     bool recording_ = true;
     bool overlay_ = false;
     Blend blend_ = Blend::normal;
