@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -24,6 +26,12 @@
 
 namespace pibbleton {
 namespace {
+
+double thread_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 constexpr int kConfettiRound = 60;  // frames between bursts; confetti lives 60 to 250 frames
 
@@ -90,8 +98,9 @@ struct BusyStation {
 
 void BM_BusiestStationFrame(benchmark::State& state) {
     BusyStation s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    std::vector<double> us;
+    std::vector<double> us, cpu;
     us.reserve(static_cast<std::size_t>(state.max_iterations));
+    cpu.reserve(static_cast<std::size_t>(state.max_iterations));
     long steady_frames = 0, steady_allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();  // the scene's upkeep is not the frame's
@@ -101,10 +110,13 @@ void BM_BusiestStationFrame(benchmark::State& state) {
         const long allocations = bench::allocations();
 #endif
         state.ResumeTiming();
+        const double c0 = thread_us();
         const auto t0 = std::chrono::steady_clock::now();
         s.game->step();
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = thread_us();
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        cpu.push_back(c1 - c0);
         // A frame that makes or frees nothing is a steady one.
         if (!s.made && s.game->instance_count() == instances) {
             ++steady_frames;
@@ -114,10 +126,16 @@ void BM_BusiestStationFrame(benchmark::State& state) {
         }
     }
     std::sort(us.begin(), us.end());
-    const auto at = [&](double q) { return us[static_cast<std::size_t>(q * static_cast<double>(us.size() - 1))]; };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    std::sort(cpu.begin(), cpu.end());
+    const auto at = [](const std::vector<double>& v, double q) {
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    state.counters["median_us"] = at(us, 0.5);
+    state.counters["p99_us"] = at(us, 0.99);
     state.counters["worst_us"] = us.back();
+    state.counters["cpu_median_us"] = at(cpu, 0.5);
+    state.counters["cpu_p99_us"] = at(cpu, 0.99);
+    state.counters["cpu_worst_us"] = cpu.back();
     state.counters["bees"] = static_cast<double>(s.game->count("03_bee"));
     state.counters["particles"] = static_cast<double>(s.game->particles().total_count());
     state.counters["instances"] = static_cast<double>(s.game->instance_count());

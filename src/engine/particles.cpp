@@ -60,6 +60,10 @@ public:
     // its own blend; the canvas is left on normal blending for whatever draws next.
     void draw_at_depth() override {
         if (particles_.empty()) return;
+        if (!canvas_.drawing()) {
+            canvas_.set_blend(Blend::normal);  // as a drawn system leaves it
+            return;
+        }
         for (const Particle& p : particles_) {
             if (canvas_.blend() != p.blend) canvas_.set_blend(p.blend);
             canvas_.sprite_ext(p.sprite, p.frame, p.x, p.y, p.size * p.xscale, p.size * p.yscale,

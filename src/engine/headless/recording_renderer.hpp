@@ -50,6 +50,7 @@ public:
               HAlign halign, VAlign valign, double xscale, double yscale, double angle,
               Color color, double alpha) override;
     void flush_textures() override { ++flushes_; }
+    bool draws() const override { return recording_; }
 
     const std::vector<DrawCall>& calls() const { return calls_; }
     // The vertices of a recorded strip.
@@ -57,6 +58,7 @@ public:
         return std::span<const StripVertex>(vertices_).subspan(c.first_vertex, c.vertex_count);
     }
     long frames_drawn() const { return frames_drawn_; }
+    // The drawing calls that reached it (the canvas sends none while it does not record).
     long call_count() const { return call_count_; }
     int flushes() const { return flushes_; }
     const Space& space() const { return space_; }

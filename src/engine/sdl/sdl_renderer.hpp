@@ -110,6 +110,7 @@ public:
         b_.text(font, info, x, y, s, h, v, xs, ys, angle, color, alpha);
     }
     void flush_textures() override { a_.flush_textures(); b_.flush_textures(); }
+    bool draws() const override { return a_.draws() || b_.draws(); }
 
 private:
     Renderer& a_;
