@@ -44,7 +44,8 @@ public:
               Color color, double alpha) override;
     void flush_textures() override;
 
-    // Offscreen renderers only: writes what was drawn last as a PNG. False on failure.
+    // Offscreen renderers only: writes what was drawn last as a PNG, at the fastest
+    // compression. False on failure.
     bool write_png(const std::string& path) const;
 
     // Offscreen renderers only: one pixel of what was drawn (transparent black outside the
