@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ride/obj_03_station.hpp"
 #include "shared/tap_arbiter.hpp"
 
 namespace pibbleton {
@@ -113,11 +112,11 @@ void obj_03_hedgehog::roll_ball() {
         whrite_touch(g, depth, touch_ball_kick, id());
 }
 
-// The platform's two walls, while the ball's own station is there: a ball left behind by a
-// station that is gone, or lying left of the next one, is not thrown onto the new platform.
+// The platform's two walls, only while the ball's own station is there: station_x of a station
+// that has gone, or of the next one, would throw the ball onto another platform.
 void obj_03_hedgehog::walls() {
+    if (!at_own_station()) return;
     const double sx = station_x();
-    if (game().count<obj_03_station>() == 0 || flt(x, sx + kPlatformLeftEnd)) return;
     if (fle(x, sx + kWallLeft)) {
         set_hspeed(-hspeed() * kWallKeep);
         x = sx + kWallLeft + kWallIn;

@@ -42,6 +42,17 @@ void SpritePassenger::create() {
     const std::string_view names[kStrips] = {l.stay, l.move, l.jump, l.ride, l.stay_eye, l.move_eye, l.ride_eye};
     for (int i = 0; i < kStrips; ++i) strip_[i] = a.sprite(names[i]);
     sprite_index = strip_[stay];
+    take_current_station();
+}
+
+void SpritePassenger::take_current_station() {
+    const obj_03_station* st = game().first<obj_03_station>();
+    own_station_ = st ? st->id() : 0;
+}
+
+bool SpritePassenger::at_own_station() const {
+    const engine::Instance* st = own_station_ ? game().find(own_station_) : nullptr;
+    return st != nullptr && st->alive();
 }
 
 void SpritePassenger::members(engine::MemberSink& m) const {
@@ -228,6 +239,7 @@ void SpritePassenger::get_off() {
     random_true = 0;
     const bool big = feq(ev(EventRow::big_station, BigStationCell::train_at_big_station), 1);
     pose = big && feq(pose, pose_ride) ? pose_leave_jump : pose_get_off;
+    if (feq(pose, pose_get_off)) take_current_station();
     give_back_seat(ev, id_wagon, wagon_xmesto);
     ev.set(wagon_row(id_wagon), WagonCell::wagon_spring, l.off_spring);
 }
@@ -300,15 +312,13 @@ void SpritePassenger::move_with_world() {
     }
 }
 
-// A passenger left on the ground where no platform holds it any more: its station has gone
-// (removed at its x -800, it would walk between bounds that no longer move), or it lies left of
-// the platform of the station that came after. It is removed rather than walking on between
-// stale bounds, or onto the next platform once station_x jumps ahead.
+// A passenger left on the ground when its station has gone (removed at its x -800, off the
+// screen to the left): it would walk on between bounds that no longer move, and onto the next
+// station's platform once station_x jumps ahead. It is removed instead.
 bool SpritePassenger::stranded() const {
     const SpeciesLife& l = species().life;
     if (!in_poses(l.ground_poses, pose) || feq(pose, pose_board)) return false;
-    if (game().count<obj_03_station>() == 0) return true;
-    return flt(x, station_x() + kPlatformLeftEnd);
+    return !at_own_station();
 }
 
 // --- Drawing ---------------------------------------------------------------------------------

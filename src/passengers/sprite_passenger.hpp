@@ -37,8 +37,6 @@ public:
     static constexpr double kLeaveChance = 30;    // a rider at a big station: 1 in 31 a frame
     static constexpr int kLeaveRoll = 1;
     static constexpr double kGone = -810;         // destroyed at this x or less
-    // Left of this, measured from station_x, a passenger on the ground stands on no platform.
-    static constexpr double kPlatformLeftEnd = -30;
 
     virtual const SpriteSpecies& species() const = 0;
 
@@ -88,6 +86,8 @@ protected:
     void blink(engine::SpriteId eyes, double k, const Blink& b);
     double station_x() const;
     bool train_at_station() const;
+    // Whether the small station this passenger waits at, or got off at, is still there.
+    bool at_own_station() const;
     bool pressed_in(double half_width, double top, double bottom) const;
 
 private:
@@ -104,8 +104,12 @@ private:
     void move_with_world();
     bool stranded() const;
 
+    void take_current_station();
+
     enum Strip { stay, move, jump, ride, stay_eye, move_eye, ride_eye, kStrips };
     engine::SpriteId strip_[kStrips]{};
+    // The small station it waits at: the one there when it was made, or the one it got off at.
+    engine::InstanceId own_station_ = 0;
 };
 
 // The object class of one sprite species: its registry name and its row of the table.
