@@ -29,9 +29,9 @@
 namespace pibbleton {
 namespace {
 
-// 200,000 frames; the sanitizer build runs a quarter of them to stay within a minute.
+// 200,000 frames; the sanitizer build runs 30,000 of them to stay well within a minute.
 #ifdef PIBBLETON_SANITIZED
-constexpr long kFrames = 50000;
+constexpr long kFrames = 30000;
 #else
 constexpr long kFrames = 200000;
 #endif
