@@ -1,6 +1,7 @@
 #include "passengers/passenger.hpp"
 
 #include "engine/numbers.hpp"
+#include "passengers/obj_03_ball.hpp"
 #include "passengers/obj_03_boar.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant.hpp"
@@ -10,6 +11,8 @@
 #include "passengers/obj_03_hedgehog.hpp"
 #include "passengers/obj_03_hippo.hpp"
 #include "passengers/obj_03_kangaroo.hpp"
+#include "passengers/obj_03_racket.hpp"
+#include "passengers/obj_03_racket_star.hpp"
 #include "passengers/obj_03_robot.hpp"
 #include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
@@ -88,6 +91,10 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_frog>();
     game.register_object<obj_03_robot>();
     game.register_object<obj_03_bee>();
+    // The crocodile's racket game.
+    game.register_object<obj_03_racket>();
+    game.register_object<obj_03_ball>();
+    game.register_object<obj_03_racket_star>();
 }
 
 }  // namespace pibbleton
