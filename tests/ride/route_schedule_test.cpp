@@ -8,14 +8,10 @@
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hippo.hpp"
 #include "passengers/passenger.hpp"
-#include "ride/obj_03_bigstation1.hpp"
-#include "ride/obj_03_depot_1.hpp"
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_train.hpp"
-#include "ride/obj_03_platform.hpp"
 #include "ride/obj_03_station.hpp"
-#include "ride/obj_03_traffic_light.hpp"
 #include "shared/event_table.hpp"
 #include "test_game.hpp"
 
@@ -31,25 +27,34 @@ std::ostream& operator<<(std::ostream& os, const Made& m) { return os << m.what 
 std::vector<Made>* g_made = nullptr;
 
 // Stand-ins for the stops: they note their creation at the path distance and go 10 m later,
-// well past their mark's window and long before the next of their kind. Each is the stop's own
-// class underneath (its create, update and draw replaced), so that an object that reads a stop
-// by its class, as a passenger reads the station it waits at, reads one.
-template <class Stop>
-class obj_stop_probe : public Stop {
+// well past their mark's window and long before the next of their kind. Base is what a stand-in
+// is to the objects that ask for its class.
+template <const char* Name, class Base>
+class StopProbe : public Base {
 public:
+    static constexpr std::string_view kName = Name;
     double made_at = 0;
     double metres() const { return this->game().glb.GLB_event(EventRow::train, TrainCell::metr_way); }
     void create() override {
         made_at = metres();
-        g_made->push_back({std::string(Stop::kName), std::round(made_at)});
+        g_made->push_back({std::string(kName), std::round(made_at)});
     }
     void update() override {
         if (std::fabs(metres() - made_at) > 10) this->game().destroy(this);
     }
-    void draw() override {}
 };
+template <const char* Name>
+class obj_stop_probe final : public StopProbe<Name, GameObject<obj_stop_probe<Name>>> {};
+
 constexpr char kDepot[] = "03_depot_1", kPlatform[] = "03_platform", kLight[] = "03_traffic_light",
                kStation[] = "03_station", kBigBg[] = "03_bigstation1_bg", kBigGr[] = "03_bigstation1_gr";
+
+// The small station's stand-in is a station to those that ask for one by its class (a passenger
+// notes the station it waits at), with a stand-in's life and nothing drawn.
+class obj_station_probe final : public StopProbe<kStation, obj_03_station> {
+public:
+    void draw() override {}
+};
 
 struct Route {
     testing::TestGame t;
@@ -57,12 +62,12 @@ struct Route {
     Route() {
         g_made = &made;
         Game& g = t.game();
-        g.register_object<obj_stop_probe<obj_03_depot_1>>();
-        g.register_object<obj_stop_probe<obj_03_platform>>();
-        g.register_object<obj_stop_probe<obj_03_traffic_light>>();
-        g.register_object<obj_stop_probe<obj_03_station>>();
-        g.register_object<obj_stop_probe<obj_03_bigstation1_bg>>();
-        g.register_object<obj_stop_probe<obj_03_bigstation1_gr>>();
+        g.register_object<obj_stop_probe<kDepot>>();
+        g.register_object<obj_stop_probe<kPlatform>>();
+        g.register_object<obj_stop_probe<kLight>>();
+        g.register_object<obj_station_probe>();
+        g.register_object<obj_stop_probe<kBigBg>>();
+        g.register_object<obj_stop_probe<kBigGr>>();
         t.start();
         g.room_goto("room_train");
         t.step();
