@@ -2,6 +2,7 @@
 
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
+#include "ride/obj_03_hay.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "shared/panels.hpp"
 #include "sound/obj_03_sounds.hpp"
@@ -36,8 +37,8 @@ void obj_03_mngr_menu::end_update() {
 }
 
 // Everything the room built outside its instances goes before the room is left, in this
-// order: the landscape's pattern queues, the particle systems, the state table, every sound, the
-// 26 emitters, the sound table. The room changes once this phase has run; a handler of the phase
+// order: the landscape's pattern queues, the particle systems, the hay bales' grids, the state
+// table, every sound, the 26 emitters, the sound table. The room changes once this phase has run; a handler of the phase
 // that runs after this one finds the tables dropped (they read 0 and ignore writes), the queues
 // and the emitters freed (they do nothing), and the room change stops whatever such a handler
 // may still start.
@@ -45,6 +46,7 @@ void obj_03_mngr_menu::leave() {
     Game& g = game();
     free_pattern_queues(g);
     if (auto* events = g.first<obj_03_mngr_event>()) events->free_particles();
+    free_hay_grids(g);
     g.glb.GLB_event.drop();
     g.stop_all_sounds();
     free_sound_table_emitters(g);

@@ -19,8 +19,9 @@ inline constexpr double depth_rail = 620;
 // apple heap, the small station and the traffic light (600) and the whole train.
 inline constexpr double depth_grass = 605;
 // The hay cart on the track, behind the train it stops; its bales lie on the pile and in the
-// cart at 470 and a grabbed bale is carried at the cart's depth - 5.
-inline constexpr double depth_cart = 480;
+// cart at 470, in front of its three layers, and a grabbed bale is carried at the cart's depth - 5
+// (469), in front of every other bale.
+inline constexpr double depth_cart = 474;
 // The foreground strip at the bottom edge: in front of the train and the passengers on the
 // platforms (350 to 450), behind the roadside mushrooms (280 to 300) and the frog (275).
 inline constexpr double depth_foreground = 320;
