@@ -133,15 +133,15 @@ void obj_03_frog::hop() {
     Game& g = game();
     hop_counter();
     if (flt(image_yscale, 1)) image_yscale += kSquashGrowth;
-    if (const obj_03_station* station = g.first<obj_03_station>(); station) {
-        (void)station;
+    if (g.exists<obj_03_station>()) {
         on_station(g.glb.GLB_event(EventRow::station, StationCell::station_x));
     } else {
         y = ground_y;
         set_speed(0);
         if (feq(frog_animindex, 0)) sit_by_chance();
     }
-    if (const engine::Instance* big = g.first<obj_03_bigstation1_bg>(); big && fgt(x, big->x + kPastBigStation))
+    const engine::Instance* big = g.first(engine::object_type<obj_03_bigstation1_bg>());
+    if (big && fgt(x, big->x + kPastBigStation))
         frog_kill = 1;
 }
 
