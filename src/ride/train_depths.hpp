@@ -30,6 +30,10 @@ inline constexpr double depth_foreground = 320;
 // of the far birds and the depot (900), behind the rail (620).
 inline constexpr double depth_middle_ground_trees = 900;
 inline constexpr double depth_orchard = 690;
+// An animal on a branch is drawn over its tree, and the leaves it shakes down over the animal;
+// both behind the near birds (850).
+inline constexpr double depth_tree_animal = 895;
+inline constexpr double depth_tree_leaf = 894;
 
 // The birds in the sky, by their distance: the far ones behind the middle ground and its trees,
 // the middle ones in front of the middle ground and behind its trees (900), the near ones in

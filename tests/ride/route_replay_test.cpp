@@ -1,7 +1,7 @@
 // A whole lap of the route (tests/fixtures/train/lap.script), replayed with seed 1: the depot,
 // the red light that stops the train until it is tapped to green, a small station where the
 // train stands and the clock chimes, a big station that holds the train while a seat is taken,
-// and the lap's end.
+// the apple heap that a finger's sweeps clear off the track, and the lap's end.
 #include <gtest/gtest.h>
 
 #include "engine/headless/script.hpp"
@@ -25,7 +25,7 @@ TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
     long red_frames = 0, green_at = 0, held_frames = 0, released_at = 0, lap_end = 0;
     double closest_to_red = 1e9, after_lap = 0;
     long taken_at = 0;
-    for (long f = 1; f <= 27000; ++f) {
+    for (long f = 1; f <= 28000; ++f) {
         ASSERT_TRUE(t.step());
         Game& g = t.game();
         if (g.room_name() != "room_train") continue;
