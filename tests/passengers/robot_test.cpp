@@ -261,5 +261,22 @@ TEST(Robot, FreesItsEmitterOnEveryWayOut) {
     for (auto e : emitters) EXPECT_FALSE(s.game().audio().emitter_exists(e));
 }
 
+// While the train moves off, a robot on the platform facing away turns toward it now and then;
+// while the train stands it stays as it is.
+TEST(Robot, TurnsTowardTheTrainAsItMovesOff) {
+    for (const double v : {0.0, 8.0}) {
+        SCOPED_TRACE(v);
+        Rig s;
+        s.velocity(v);
+        R* r = s.robot(600, 1);
+        r->robot_first_step_time = 1000;
+        r->skeleton_animation_set(0, "anim_stay");
+        int n = 0;
+        while (r->image_xscale == 1 && n++ < 2000) ASSERT_TRUE(s.t.step());
+        EXPECT_EQ(n < 2000, v > 0) << n;
+        EXPECT_EQ(r->robot_pose, R::robot_on_platform);
+    }
+}
+
 }  // namespace
 }  // namespace pibbleton
