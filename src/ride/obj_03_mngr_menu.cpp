@@ -25,7 +25,9 @@ void obj_03_mngr_menu::end_update() {
         leave();
         return;
     }
-    const double px = g.pointer_x(), py = g.pointer_y();
+    // The button stays in the screen's top left corner, however much of the room's top the
+    // view leaves out.
+    const double px = g.pointer_x(), py = g.pointer_y() - view_top(g);
     if (in.pressed() && in_zone(px, py)) exit_button_presed = 1;
     // The hold must start with a press on the button; letting go or sliding off starts over.
     if (in.held() && engine::feq(exit_button_presed, 1) && in_zone(px, py)) {
@@ -56,7 +58,7 @@ void obj_03_mngr_menu::leave() {
 
 void obj_03_mngr_menu::draw_end() {
     auto& cv = game().canvas();
-    cv.sprite_ext(button_, 0, kButtonX, kButtonY, 1, 1, 0, engine::kWhite, 0.5);
+    cv.sprite_ext(button_, 0, kButtonX, kButtonY + view_top(game()), 1, 1, 0, engine::kWhite, 0.5);
     // The hold screen: the same exit bar as the menu's, 10 px a frame, full at 40.
     if (fgt(exit_in_menu_time, 0)) draw_exit_bar(game(), exit_in_menu_time, kHoldAt);
     // The loading screen, until the room's sounds have loaded (a group that cannot load counts

@@ -1,27 +1,20 @@
 // Screenshots of the train room at the start and while driving, probed where the locomotive,
 // the wagons and the smoke stand, over the landscape.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <fstream>
 
+#include "png_shot.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
 namespace {
 
-struct Shot {
-    SDL_Surface* s = nullptr;
-    explicit Shot(const std::string& png) {
-        if (SDL_Surface* raw = IMG_Load(png.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Shot() { SDL_FreeSurface(s); }
+struct Shot : testing::PngShot {
+    using PngShot::PngShot;
     int brightness(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        const testing::Rgb p = at(x, y);
         return p[0] + p[1] + p[2];
     }
     // Pixels in a box that are not the black of the empty room.
@@ -61,9 +54,9 @@ TEST(TrainScreenshots, TheLocomotiveTheWagonsAndTheSmokeStandWhereTheTrainIs) {
                                 "' --screenshot '" + d.file("shot.png") + "' --at " + std::to_string(c.at);
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         Shot shot(d.file("shot.png"));
-        ASSERT_NE(shot.s, nullptr);
-        EXPECT_EQ(shot.s->w, 1280);
-        EXPECT_EQ(shot.s->h, 720);
+        ASSERT_TRUE(shot.loaded());
+        EXPECT_EQ(shot.w(), 1280);
+        EXPECT_EQ(shot.h(), 720);
         const std::string line = dump_line(d.file("dump"), c.at);
         const int loco_x = static_cast<int>(cell(line, "train", "loco_x"));
         const int wagon_x = static_cast<int>(cell(line, "wagon_1", "wagon_x"));
