@@ -129,17 +129,17 @@ void BM_TenLapCountryside(benchmark::State& state) {
         Table& ev = g.glb.GLB_event;
         long frames = 0, laps = 0, most_instances = 0;
         double last = 0;
-        const long before = g_allocations.load();
+        const long before = bench::allocations();
         long steady_allocations = 0, steady_frames = 0;
         while (laps < 10) {
             ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
             ev.add(EventRow::train, TrainCell::metr_way, 0.149);
             ev.set(EventRow::wagon_2, WagonCell::wagon_seats, left_seat_taken);
-            const long a = g_allocations.load();
+            const long a = bench::allocations();
             const int instances = g.instance_count();
             g.step();
             if (g.instance_count() == instances) {
-                steady_allocations += g_allocations.load() - a;
+                steady_allocations += bench::allocations() - a;
                 ++steady_frames;
             }
             most_instances = std::max<long>(most_instances, g.instance_count());
@@ -152,7 +152,7 @@ void BM_TenLapCountryside(benchmark::State& state) {
         getrusage(RUSAGE_SELF, &usage);
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-        state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
         state.counters["allocs_per_steady_frame"] =
             steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
         state.counters["most_instances"] = static_cast<double>(most_instances);
