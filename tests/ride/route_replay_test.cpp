@@ -5,7 +5,6 @@
 // got off by themselves and then lets it go, the hedgehog's ball, and the lap's end.
 #include <gtest/gtest.h>
 
-#include "engine/headless/script.hpp"
 #include "passengers/obj_03_elephant_confetti.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
@@ -19,10 +18,8 @@ namespace {
 
 TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
     testing::TestGame t({.seed = 1});
-    engine::Script script;
     std::string error;
-    ASSERT_TRUE(engine::load_script(PIBBLETON_FIXTURES_DIR "/train/lap.script", script, error)) << error;
-    t.platform().set_script(script);
+    ASSERT_TRUE(t.play_script(PIBBLETON_FIXTURES_DIR "/train/lap.script", error)) << error;
     t.start();
 
     bool red_seen = false;

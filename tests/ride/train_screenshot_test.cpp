@@ -1,37 +1,17 @@
 // Screenshots of the train room at the start and while driving, probed where the locomotive,
 // the wagons and the smoke stand, over the landscape.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <fstream>
 
+#include "picture.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
 namespace {
 
-struct Shot {
-    SDL_Surface* s = nullptr;
-    explicit Shot(const std::string& png) {
-        if (SDL_Surface* raw = IMG_Load(png.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Shot() { SDL_FreeSurface(s); }
-    int brightness(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        return p[0] + p[1] + p[2];
-    }
-    // Pixels in a box that are not the black of the empty room.
-    int lit(int x1, int y1, int x2, int y2) const {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x) n += brightness(x, y) > 30;
-        return n;
-    }
-};
+using Shot = testing::Picture;
 
 std::string dump_line(const std::string& file, long frame) {
     std::ifstream in(file);
