@@ -79,5 +79,6 @@ void director_train_and_doors(DirectorFrame& d);  // wheel steam, running loops,
 void director_scenery(DirectorFrame& d);          // far fields, light, clock, big station
 void director_train_beat(DirectorFrame& d);       // running one-shot, clicks, springs, clack
 void director_far_extras_and_apples(DirectorFrame& d);
+void director_roadside(DirectorFrame& d);  // mushrooms, balloons, the toy plane
 
 }  // namespace pibbleton

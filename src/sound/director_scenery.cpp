@@ -2,11 +2,15 @@
 // landscape pattern, the traffic light, the clocks of the depot and the stations, the big
 // station's one-shot, and the apples of the heap. The placed ones play on their row's emitter,
 // moved to a point of the room's sound space (a larger z is farther from the listener).
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "engine/numbers.hpp"
+#include "ride/obj_03_balloons.hpp"
 #include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_mushroom.hpp"
+#include "ride/obj_03_toy_plane.hpp"
 #include "sound/director.hpp"
 #include "sound/train_sound_table.hpp"
 
@@ -306,6 +310,137 @@ void apple_sound(DirectorFrame& d, const AppleSound& a) {
     d.snd.set(row, a.cooldown_column, k);
 }
 
+
+// --- The roadside -------------------------------------------------------------------------
+
+constexpr int kRoadsidePriority = 18;
+constexpr double mushroom_spore = 1, mushroom_empty = 2;
+
+// A mushroom's sound sounds from the middle of all the mushrooms, not from the tapped one.
+void mushrooms(DirectorFrame& d) {
+    using C = SndMushroomsCell;
+    constexpr SoundRow row = SoundRow::snd_mushrooms;
+    const int n = d.game.count<obj_03_mushroom>();
+    const double request = d.get(row, C::snd_request);
+    if (n == 0 || !(feq(request, mushroom_spore) || feq(request, mushroom_empty))) return;
+    d.put(row, C::snd_request, 0);
+    double sum = 0;
+    d.game.each<obj_03_mushroom>([&](const obj_03_mushroom& m) { sum += m.x; });
+    d.put(row, C::snd_x, sum / n);
+    constexpr std::array<C, 4> spores{C::snd_variant_1, C::snd_variant_2, C::snd_variant_3,
+                                      C::snd_variant_4};
+    d.put(row, C::snd_asset,
+          d.get(row, feq(request, mushroom_spore) ? d.rnd.pick<C>(spores) : C::snd_variant_5));
+    play_placed(d, d.get(row, C::snd_emitter), d.get(row, C::snd_asset), d.get(row, C::snd_x),
+                680, 70, d.get(row, C::snd_gain) * d.sound_volume, kRoadsidePriority, false);
+}
+
+// A pop plays two sounds at once on the emitter that the squeaks share.
+void balloon_pop(DirectorFrame& d) {
+    using C = SndBalloonPopCell;
+    constexpr SoundRow row = SoundRow::snd_balloon_pop;
+    if (!feq(d.get(row, C::snd_request), 1)) return;
+    d.put(row, C::snd_request, 0);
+    const double emitter = d.get(row, C::snd_emitter);
+    const double crack = d.get(row, C::snd_variant);
+    play_placed(d, emitter, d.get(row, C::snd_asset), d.get(row, C::snd_x), 680, 100,
+                d.get(row, C::snd_gain) * d.sound_volume, kRoadsidePriority, false);
+    d.audio.play_on(emitter, DirectorFrame::asset_no(crack), 19, false);
+    d.set_gain(crack, d.rnd.random_range(0.15, 0.4));
+    d.audio.set_emitter_pitch(emitter, d.rnd.random_range(0.98, 1.1));
+}
+
+// A bunch of seven balloons or more squeaks now and then, from their middle, unless the last
+// one visited floats in the top band of the view.
+constexpr int kSqueakCrowd = 7, kSqueakChance = 31;
+constexpr double kSqueakBelowY = 120;
+
+void balloon_squeaks(DirectorFrame& d) {
+    using C = SndBalloonsCell;
+    constexpr SoundRow row = SoundRow::snd_balloons;
+    constexpr SoundRow pop = SoundRow::snd_balloon_pop;
+    const int n = d.game.count<obj_03_balloons>();
+    if (n >= kSqueakCrowd && d.chance(kSqueakChance)) {
+        double sum = 0, last_y = 0;
+        d.game.each<obj_03_balloons>([&](const obj_03_balloons& b) {
+            sum += b.x;
+            last_y = b.y;
+        });
+        d.put(pop, SndBalloonPopCell::snd_x, sum / n);
+        if (fgt(last_y, kSqueakBelowY)) d.put(row, C::snd_request, 1);
+    }
+    if (!feq(d.get(row, C::snd_request), 1)) return;
+    d.put(row, C::snd_request, 0);
+    constexpr std::array<C, 6> squeaks{C::snd_variant_1, C::snd_variant_2, C::snd_variant_3,
+                                       C::snd_variant_4, C::snd_variant_5, C::snd_variant_6};
+    d.put(row, C::snd_asset, d.get(row, d.rnd.pick<C>(squeaks)));
+    d.put(row, C::snd_gain, d.rnd.random_range(0.05, 0.15));
+    const double emitter = d.get(pop, SndBalloonPopCell::snd_emitter);
+    d.audio.set_emitter_pitch(emitter, d.rnd.random_range(1, 1.2));
+    play_placed(d, emitter, d.get(row, C::snd_asset), d.get(pop, SndBalloonPopCell::snd_x), 680,
+                100, d.get(row, C::snd_gain) * d.sound_volume, kRoadsidePriority, false);
+}
+
+// The toy plane's engine: a start sound, then, 0.65 s into it, the engine loop, which follows
+// the plane and rises in pitch as its nose dips; once the plane is gone the loop fades out.
+constexpr double plane_idle = 0, plane_starting = 1, plane_engine = 2;
+constexpr double kPlaneGain = 0.8, kPlaneFade = 0.01, kPlaneZ = 100;
+constexpr double kEngineAfter = 0.65;  // seconds of the start sound
+constexpr double kEngineFadeInFrom = 0.01, kEngineFadeInMs = 200;
+constexpr double kPitchPerDegree = 1.0 / 300;
+
+void toy_plane(DirectorFrame& d) {
+    using C = SndToyPlaneCell;
+    constexpr SoundRow row = SoundRow::snd_toy_plane;
+    const double emitter = d.get(row, C::snd_emitter);
+    const double engine = d.get(row, C::snd_variant);
+    double s = d.get(row, C::snd_state);
+    double g = d.get(row, C::snd_gain);
+    const obj_03_toy_plane* plane = d.game.first<obj_03_toy_plane>();
+    // A start sound or an engine loop that was refused or lost its voice counts as idle.
+    if ((feq(s, plane_starting) && !d.audio.is_playing(d.get(row, C::snd_instance))) ||
+        (feq(s, plane_engine) && !d.playing(engine)))
+        s = plane_idle;
+    if (plane) {
+        if (feq(s, plane_idle)) {
+            s = plane_starting;
+            g = kPlaneGain;
+            d.audio.set_emitter_gain(emitter, g * d.sound_volume);
+            d.audio.set_emitter_position(emitter, plane->x, plane->y, kPlaneZ);
+            d.put(row, C::snd_instance,
+                  d.audio.play_on(emitter, DirectorFrame::asset_no(d.get(row, C::snd_asset)), 19,
+                                  false));
+        }
+        if (feq(s, plane_starting) &&
+            fge(d.audio.position(d.get(row, C::snd_instance)), kEngineAfter)) {
+            s = plane_engine;
+            d.audio.set_emitter_gain(emitter, g * d.sound_volume);
+            d.audio.set_asset_gain(DirectorFrame::asset_no(engine), kEngineFadeInFrom);
+            d.audio.set_asset_gain(DirectorFrame::asset_no(engine), 1, kEngineFadeInMs);
+            d.audio.set_emitter_position(emitter, plane->x, plane->y, kPlaneZ);
+            d.audio.play_on(emitter, DirectorFrame::asset_no(engine), 20, true);
+        }
+        if (feq(s, plane_engine)) {
+            d.audio.set_emitter_position(emitter, plane->x, plane->y, kPlaneZ);
+            d.audio.set_emitter_gain(emitter, g * d.sound_volume);
+            if (!feq(plane->image_angle, 0))
+                d.audio.set_emitter_pitch(emitter, 1 - plane->image_angle * kPitchPerDegree);
+        }
+    } else if (feq(s, plane_starting)) {
+        s = plane_idle;  // the start sound plays out
+    } else if (feq(s, plane_engine)) {
+        if (fgt(g, 0)) {
+            g -= kPlaneFade;
+            d.audio.set_emitter_gain(emitter, std::max(g, 0.0) * d.sound_volume);
+        } else {
+            d.stop(engine);
+            s = plane_idle;
+        }
+    }
+    d.put(row, C::snd_state, s);
+    d.put(row, C::snd_gain, g);
+}
+
 }  // namespace
 
 void director_scenery(DirectorFrame& d) {
@@ -324,6 +459,13 @@ void director_far_extras_and_apples(DirectorFrame& d) {
     scenery_one_shot(d, kSceneryP9);
     scenery_one_shot(d, kSceneryP12);
     for (const AppleSound& a : kAppleSounds) apple_sound(d, a);
+}
+
+void director_roadside(DirectorFrame& d) {
+    mushrooms(d);
+    balloon_pop(d);
+    balloon_squeaks(d);
+    toy_plane(d);
 }
 
 }  // namespace pibbleton

@@ -122,6 +122,7 @@ void obj_03_sounds::end_update() {
     director_scenery(d);
     director_train_beat(d);
     director_far_extras_and_apples(d);
+    director_roadside(d);
 }
 
 void free_sound_table_emitters(Game& game) {

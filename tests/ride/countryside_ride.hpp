@@ -1,6 +1,6 @@
 #pragma once
 // The train room entered on an empty track, for the tests of the living countryside: the route
-// schedule and the locomotive are taken out, so a test sets scroll_speed itself, places what it
+// schedule, the locomotive and the sound director are taken out, so a test sets scroll_speed itself, places what it
 // looks at and presses where it likes.
 #include <vector>
 
@@ -22,6 +22,7 @@ class CountrysideRide {
         t.step();
         t.without_route();
         g().destroy(g().first<obj_03_mngr_train>());
+        t.without_sound_director();  // the tests read and answer the sound requests themselves
         t.step();
     }
 
