@@ -1,17 +1,16 @@
-// Screenshots of the passengers along the lap (tests/fixtures/train/lap.script, seed 1): animals
-// waiting at a station, the dog in mid-jump into its wagon, both wagons with riders, the
-// elephant's confetti and the hedgehog curled. The command line writes every picture in one run;
-// each is a whole picture of the room and differs from the others, and the same frames replayed
-// with the recording renderer show each animal drawn from the strip of that moment where it is.
+// Screenshots of the passengers along the lap a child plays (lap_child.hpp): the dog and the fox
+// waiting at a station, one of them in mid-jump into its wagon, both wagons with riders, the
+// elephant's confetti and the hedgehog curled. While the lap is played the recording renderer
+// shows each animal drawn from the strip of that moment where it is; the command line then
+// replays the lap's input and writes every picture in one run, each a whole picture of the room
+// that differs from the others.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "passengers/obj_03_elephant.hpp"
-#include "passengers/obj_03_elephant_confetti.hpp"
-#include "passengers/obj_03_fox.hpp"
-#include "passengers/obj_03_hedgehog.hpp"
-#include "passengers/twin_passenger.hpp"
+#include <fstream>
+
+#include "lap_child.hpp"
 #include "shared/event_table.hpp"
 #include "picture.hpp"
 #include "test_game.hpp"
@@ -31,31 +30,39 @@ struct Piece {
 
 struct ShotCase {
     const char* name;
-    long at;
+    long testing::LapChild::Moments::*at;
     std::vector<Piece> (*pieces)(Game&);
 };
 
+// The strip a waiting animal is drawn from in its pose: standing, walking or its second idle.
+const char* waiting_strip(const SpritePassenger& p, const char* second_idle) {
+    const SpeciesLook& l = p.species().look;
+    if (p.pose == pose_walk) return l.move.data();
+    if (p.pose == pose_idle_extra) return second_idle;
+    EXPECT_EQ(p.pose, pose_stay);
+    return l.stay.data();
+}
 std::vector<Piece> waiting(Game& g) {
     EXPECT_EQ(g.glb.GLB_event(EventRow::station, StationCell::train_at_station), 1);
     const auto* fox = g.first<obj_03_fox>();
     const auto* dog = g.first<obj_03_dog>();
-    EXPECT_EQ(fox->pose, pose_stay);
-    EXPECT_EQ(dog->pose, pose_stay);
-    return {{"spr_03_fox_stay", 1, fox->x}, {"spr_03_dog_stay_1", 1, dog->x}};
+    return {{waiting_strip(*fox, ""), 1, fox->x}, {waiting_strip(*dog, "spr_03_dog_stay_2"), 1, dog->x}};
 }
 std::vector<Piece> mid_jump(Game& g) {
+    const auto* fox = g.first<obj_03_fox>();
     const auto* dog = g.first<obj_03_dog>();
-    EXPECT_EQ(dog->pose, pose_board);
-    EXPECT_LT(dog->y, 500);
-    return {{"spr_03_dog_jump", 1, dog->x}};
+    const bool the_dog = dog->pose == pose_board;
+    const SpritePassenger& p = the_dog ? static_cast<const SpritePassenger&>(*dog) : *fox;
+    EXPECT_EQ(p.pose, pose_board);
+    EXPECT_LT(p.y, 500);
+    return {{the_dog ? "spr_03_dog_jump" : "spr_03_fox_jump", 1, p.x}};
 }
 std::vector<Piece> both_wagons(Game& g) {
     const auto* fox = g.first<obj_03_fox>();
     const auto* dog = g.first<obj_03_dog>();
     EXPECT_EQ(fox->pose, pose_ride);
     EXPECT_EQ(dog->pose, pose_ride);
-    EXPECT_EQ(fox->id_wagon, 1);
-    EXPECT_EQ(dog->id_wagon, 2);
+    EXPECT_NE(fox->id_wagon, dog->id_wagon);
     return {{"spr_03_fox_jump", 1, fox->x}, {"spr_03_dog_jump", 1, dog->x}};
 }
 std::vector<Piece> confetti(Game& g) {
@@ -70,25 +77,52 @@ std::vector<Piece> curled(Game& g) {
     return {{"spr_03_hedgehog_ball", 1, h->x}};
 }
 
+using M = testing::LapChild::Moments;
 const ShotCase kShots[] = {
-    {"the elephant's confetti", 13215, confetti},
-    {"animals waiting at a station", 16930, waiting},
-    {"the dog in mid-jump into its wagon", 16955, mid_jump},
-    {"both wagons with riders", 17100, both_wagons},
-    {"the hedgehog curled", 20140, curled},
+    {"the elephant's confetti", &M::confetti, confetti},
+    {"animals waiting at a station", &M::waiting, waiting},
+    {"one in mid-jump into its wagon", &M::mid_jump, mid_jump},
+    {"both wagons with riders", &M::both_riding, both_wagons},
+    {"the hedgehog curled", &M::curled, curled},
 };
 
 TEST(PassengerScreenshots, WaitingJumpingRidingConfettiAndTheBall) {
+    testing::TestGame t({.seed = 1});
+    testing::LapChild child(t);
+    int checked = 0;
+    ASSERT_TRUE(child.play([&](testing::TestGame& g, long f) {
+        for (const ShotCase& c : kShots) {
+            if (child.moments.*c.at != f) continue;
+            SCOPED_TRACE(c.name);
+            ++checked;
+            for (const Piece& p : c.pieces(g.game())) {
+                SCOPED_TRACE(p.sprite);
+                const auto sprite = g.game().assets().sprite(p.sprite);
+                int drawn = 0;
+                for (const auto& call : g.renderer().calls())
+                    drawn += call.kind == engine::DrawCall::Kind::sprite && call.sprite == sprite &&
+                             (p.anywhere || std::fabs(call.x - p.x) < 1);
+                EXPECT_GE(drawn, p.at_least);
+            }
+        }
+    }, 21000));
+    ASSERT_EQ(checked, 5);
+
     testing::TempDir d;
-    std::string cmd = "'" PIBBLETON_EXE "' --headless --frames 20140 --data-dir '" + d.str() +
-                      "' --script '" PIBBLETON_FIXTURES_DIR "/train/lap.script'";
-    for (const ShotCase& c : kShots)
-        cmd += " --screenshot '" + d.file(std::to_string(c.at) + ".png") + "' --at " + std::to_string(c.at);
+    std::ofstream(d.file("lap.script")) << child.script();
+    long last = 0;
+    std::string cmd = "'" PIBBLETON_EXE "' --headless --data-dir '" + d.str() + "' --script '" + d.file("lap.script") + "'";
+    for (const ShotCase& c : kShots) {
+        const long at = child.moments.*c.at;
+        last = std::max(last, at);
+        cmd += " --screenshot '" + d.file(std::to_string(at) + ".png") + "' --at " + std::to_string(at);
+    }
+    cmd += " --frames " + std::to_string(last);
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::vector<std::unique_ptr<Picture>> pictures;
     for (const ShotCase& c : kShots) {
         SCOPED_TRACE(c.name);
-        pictures.push_back(std::make_unique<Picture>(d.file(std::to_string(c.at) + ".png")));
+        pictures.push_back(std::make_unique<Picture>(d.file(std::to_string(child.moments.*c.at) + ".png")));
         ASSERT_NE(pictures.back()->s, nullptr);
         EXPECT_EQ(pictures.back()->s->w, 1280);
         EXPECT_EQ(pictures.back()->s->h, 720);
@@ -99,24 +133,6 @@ TEST(PassengerScreenshots, WaitingJumpingRidingConfettiAndTheBall) {
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_GT(pictures[i]->differing(*pictures[j], 0, 350, 1280, 620), 20000) << kShots[i].name << " / "
                                                                                     << kShots[j].name;
-
-    testing::TestGame t({.seed = 1});
-    std::string error;
-    ASSERT_TRUE(t.play_script(PIBBLETON_FIXTURES_DIR "/train/lap.script", error)) << error;
-    t.start();
-    for (const ShotCase& c : kShots) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(t.step(static_cast<int>(c.at - t.frame())));
-        for (const Piece& p : c.pieces(t.game())) {
-            SCOPED_TRACE(p.sprite);
-            const auto sprite = t.game().assets().sprite(p.sprite);
-            int drawn = 0;
-            for (const auto& call : t.renderer().calls())
-                drawn += call.kind == engine::DrawCall::Kind::sprite && call.sprite == sprite &&
-                         (p.anywhere || std::fabs(call.x - p.x) < 1);
-            EXPECT_GE(drawn, p.at_least);
-        }
-    }
 }
 
 }  // namespace
