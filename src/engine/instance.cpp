@@ -103,6 +103,11 @@ double Instance::skeleton_track_frame(int t) const {
     return tr ? tr->frame : 0;
 }
 
+double Instance::skeleton_wrap(double frame) const {
+    const SkeletonAnimation* a = track_animation(0);
+    return a ? wrap_frame(frame, a->length) : frame;
+}
+
 void Instance::skeleton_track_speed(int t, double speed) {
     if (SkeletonTrack* tr = track(t)) tr->speed = speed;
 }

@@ -92,6 +92,12 @@ public:
     // A track's frame (track 0: image_index) and its speed in frames a frame (tracks 1 to 4;
     // 1 whenever the track is set).
     double skeleton_track_frame(int track) const;
+    // Track 0's frame as it is drawn: image_index taken into the current animation, as the
+    // engine wraps it at the frame's end. Code that tests the frame a counter has reached reads
+    // this, so that a counter just past the end of a loop already counts as its start.
+    double skeleton_frame() const { return skeleton_wrap(image_index); }
+    // Any frame taken into track 0's current animation (unchanged while the track is empty).
+    double skeleton_wrap(double frame) const;
     void skeleton_track_speed(int track, double speed);
     const SkeletonState& skeleton_state() const { return skeleton_; }
 

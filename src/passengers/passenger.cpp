@@ -1,10 +1,16 @@
 #include "passengers/passenger.hpp"
 
 #include "engine/numbers.hpp"
+#include "passengers/obj_03_boar.hpp"
+#include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_elephant_confetti.hpp"
 #include "passengers/obj_03_fox.hpp"
+#include "passengers/obj_03_frog.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_hippo.hpp"
+#include "passengers/obj_03_kangaroo.hpp"
+#include "passengers/obj_03_robot.hpp"
 #include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
 
@@ -74,7 +80,13 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, rabbit, monkey, bear, pig, owl, hippo, crocodile, kangaroo, boar>(game);
+    register_stand_ins<parrot, rabbit, monkey, bear, pig, owl>(game);
+    game.register_object<obj_03_hippo>();
+    game.register_object<obj_03_crocodile>();
+    game.register_object<obj_03_kangaroo>();
+    game.register_object<obj_03_boar>();
+    game.register_object<obj_03_frog>();
+    game.register_object<obj_03_robot>();
     game.register_object<obj_03_bee>();
 }
 

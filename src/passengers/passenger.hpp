@@ -1,10 +1,11 @@
 #pragma once
 // The fifteen passenger species by name, the poses and tap codes they share, and the stand-in
-// of the species whose own life is still to come (the parrot, rabbit, monkey, bear, pig, owl and
-// the four skeletal species): created by the route schedule with nothing set but its position,
+// of the species whose own life is still to come (the parrot, rabbit, monkey, bear, pig and owl):
+// created by the route schedule with nothing set but its position,
 // it stands in pose_stay on the platform facing left, moves with the ground and destroys itself
 // once it has left the screen at x -810. The sprite species that live their life on the
-// platforms and in the wagons are SpritePassenger (sprite_passenger.hpp).
+// platforms and in the wagons are SpritePassenger (sprite_passenger.hpp), the skeletal ones
+// SkeletalPassenger (skeletal_passenger.hpp).
 #include <array>
 #include <string_view>
 
@@ -87,10 +88,6 @@ using obj_03_monkey = obj_passenger<monkey>;
 using obj_03_bear = obj_passenger<bear>;
 using obj_03_pig = obj_passenger<pig>;
 using obj_03_owl = obj_passenger<owl>;
-using obj_03_hippo = obj_passenger<hippo>;
-using obj_03_crocodile = obj_passenger<crocodile>;
-using obj_03_kangaroo = obj_passenger<kangaroo>;
-using obj_03_boar = obj_passenger<boar>;
 
 // The bees of a bear's swarm: they hover where they were made and scroll with the ground, and
 // go once they have left the screen.

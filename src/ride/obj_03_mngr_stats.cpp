@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "passengers/passenger.hpp"
+#include "passengers/obj_03_boar.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"
 

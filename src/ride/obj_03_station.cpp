@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/numbers.hpp"
-#include "passengers/passenger.hpp"
+#include "passengers/obj_03_boar.hpp"
 #include "ride/train_depths.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"

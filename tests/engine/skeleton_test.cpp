@@ -153,15 +153,17 @@ TEST(Skeleton, TrackZeroIsWrappedAfterEndUpdateBothWays) {
         obj_skel* s = w.skel();
         s->skeleton_animation_set(0, c.anim);
         s->image_index = c.start;
-        std::vector<double> seen;
+        std::vector<double> seen, drawn;
         s->on_end = [&](obj_skel& o) {
             o.image_index += c.step;
             seen.push_back(o.image_index);
+            drawn.push_back(o.skeleton_frame());  // what the code can read before the wrap
         };
         for (std::size_t f = 0; f < c.after.size(); ++f) {
             w.engine->step();
             EXPECT_NEAR(seen[f], c.seen_in_end_update[f], 1e-9) << "frame " << f;
             EXPECT_NEAR(s->image_index, c.after[f], 1e-9) << "frame " << f;
+            EXPECT_NEAR(drawn[f], c.after[f], 1e-9) << "frame " << f;
         }
     }
 }

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_fox.hpp"
+#include "passengers/obj_03_hippo.hpp"
 #include "passengers/passenger.hpp"
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
@@ -135,12 +137,12 @@ TEST(RouteSchedule, TheAnimalsOfAStationComeByItsNumberAndTheLapsSlot) {
         std::vector<std::string> want;  // the species about afterwards, in creation order
     };
     const Case cases[] = {
-        {3, 110, {"03_boar"}},
-        // Before the second station's stand-in goes (10 m after it came): a waiting animal
-        // that lives its life goes with the station that held it.
-        {3, 205, {"03_hedgehog", "03_boar"}},
-        {1, 110, {"03_parrot", "03_monkey"}},
-        {4, 110, {"03_parrot", "03_owl"}},
+        // Before each station's stand-in goes (10 m after it came): a waiting animal that lives
+        // its life goes with the station that held it.
+        {3, 105, {"03_boar"}},
+        {3, 205, {"03_hedgehog"}},
+        {1, 105, {"03_parrot", "03_monkey"}},
+        {4, 105, {"03_parrot", "03_owl"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " to " << c.upto);
@@ -181,7 +183,7 @@ TEST(RouteSchedule, ALapsEndTakesTheNextSlotAndSixComesRoundToOne) {
         EXPECT_EQ(r.schedule().animals_slot, c.next);
         for (const auto& s : kSpecies)
             while (engine::Instance* a = r.t.game().first_named(s.name)) r.t.game().destroy(a);
-        r.drive(110 - r.metres());
+        r.drive(105 - r.metres());
         std::vector<std::string> about;
         for (const auto& s : kSpecies)
             if (r.t.game().count(s.name) > 0) about.emplace_back(s.name);
@@ -192,7 +194,10 @@ TEST(RouteSchedule, ALapsEndTakesTheNextSlotAndSixComesRoundToOne) {
 TEST(RouteSchedule, AnAnimalStillAboutIsNotMadeAgainAndABearBringsItsBees) {
     Route r;
     r.schedule().animals_slot = 1;
-    r.t.game().create<obj_03_hippo>(100, 555);  // still riding somewhere
+    auto* riding = r.t.game().create<obj_03_hippo>(100, 555);  // still riding in the front wagon
+    riding->pose = pose_ride;
+    riding->id_wagon = 1;
+    riding->random_true = 0;
     r.drive(1705);
     EXPECT_EQ(r.t.game().count<obj_03_hippo>(), 1);
     EXPECT_EQ(r.t.game().count<obj_03_crocodile>(), 1);  // station 8, slot 1: hippo and crocodile
