@@ -72,7 +72,7 @@ void obj_00_mngr_menu::update() {
             request_click();
         }
         // 6: the exit button, held.
-        if (in.held() && kExitButton.contains(px, py)) exit_out_game_time += 1;
+        if (in.held() && exit_button(g).contains(px, py)) exit_out_game_time += 1;
         else exit_out_game_time = kExitStart;
         // 7: bursts and the strip's drag.
         burst_and_drag(px, py);
@@ -191,6 +191,7 @@ void obj_00_mngr_menu::work_settings_sliders(double px, double py) {
     Game& g = game();
     Globals& glb = g.glb;
     Table& sounds = glb.GLB_sounds;
+    py = panel_row(g, py);
     auto row = [&](const Zone& z, SliderKind kind, double& value, double tick_step, bool clears) {
         if (!z.contains(px, py)) return;
         const SliderResult r = slide(kind, px, value);
@@ -266,7 +267,8 @@ void obj_00_mngr_menu::draw() {
     for (int i = 0; i < 3; ++i) cv.sprite(levels_, i, logo_levels_x + kTileStep * i, kTileY);
     cv.sprite(buttons_, 0, kCreditsButton.x1, kCreditsButton.y1);
     cv.sprite(buttons_, 1, kSettingsButton.x1, kSettingsButton.y1);
-    cv.sprite(buttons_, 3, kExitButton.x1, kExitButton.y1);
+    const Zone exit = exit_button(g);
+    cv.sprite(buttons_, 3, exit.x1, exit.y1);
 
     cv.set_font(g.assets().font("fnt_txt"));
     cv.set_halign(engine::HAlign::center);

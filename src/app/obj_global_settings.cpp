@@ -94,7 +94,7 @@ void obj_global_settings::handle_resume_press() {
 void obj_global_settings::count_exit_hold() {
     Game& g = game();
     if (!engine::feq(g.glb.GLB_gamepause, pause_overlay)) return;
-    if (g.input().held() && kExitButton.contains(g.pointer_x(), g.pointer_y())) exit_out_game_time += 1;
+    if (g.input().held() && exit_button(g).contains(g.pointer_x(), g.pointer_y())) exit_out_game_time += 1;
     else exit_out_game_time = 0;
 }
 
@@ -175,7 +175,8 @@ void obj_global_settings::draw_end() {
         cv.sprite(buttons, 0, kCreditsButton.x1, kCreditsButton.y1);
         cv.sprite(buttons, 1, kSettingsButton.x1, kSettingsButton.y1);
     }
-    cv.sprite(buttons, 3, kExitButton.x1, kExitButton.y1);
+    const Zone exit = exit_button(g);
+    cv.sprite(buttons, 3, exit.x1, exit.y1);
     if (fgt(exit_out_game_time, 0)) draw_exit_bar(g, exit_out_game_time, kExitFrames);
     if (engine::feq(state, pause_credits)) {
         draw_panel_frame(g, 0.8);

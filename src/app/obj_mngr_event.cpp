@@ -3,6 +3,7 @@
 #include "app/view_setup.hpp"
 #include "engine/numbers.hpp"
 #include "shared/build_settings.hpp"
+#include "shared/panels.hpp"
 
 namespace pibbleton {
 
@@ -47,7 +48,7 @@ void obj_mngr_event::draw() {
     c.set_halign(engine::HAlign::center);
     c.set_valign(engine::VAlign::bottom);
     c.set_color(engine::rgb(150, 150, 170));
-    c.text(cx, engine::kRoomHeight - 16, label_);
+    c.text(cx, view_bottom(game()) - 16, label_);  // at the screen's bottom, however wide
     c.set_halign(engine::HAlign::left);
     c.set_valign(engine::VAlign::top);
 

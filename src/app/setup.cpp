@@ -27,6 +27,7 @@
 #include "ride/obj_03_mngr_stats.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_mngr_trees.hpp"
+#include "ride/obj_03_leaf.hpp"
 #include "ride/obj_03_mdgr_trees.hpp"
 #include "ride/obj_03_mushroom.hpp"
 #include "ride/obj_03_mushroom_elem.hpp"
@@ -38,6 +39,7 @@
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_steam.hpp"
 #include "ride/obj_03_toy_plane.hpp"
+#include "ride/obj_03_tree_animal.hpp"
 #include "ride/obj_03_tractor.hpp"
 #include "ride/obj_03_traffic_light.hpp"
 #include "ride/obj_03_wagon_bwall.hpp"
@@ -111,6 +113,9 @@ void register_objects(Game& game) {
     game.register_object<obj_03_mushroom>();
     game.register_object<obj_03_mushroom_elem>();
     game.register_object<obj_03_mdgr_trees>();
+    game.register_object<obj_03_owl_2>();
+    game.register_object<obj_03_squirrel>();
+    game.register_object<obj_03_leaf>();
 }
 
 // The room order: the first room holds the start-up and the splash, and only the splash leaves

@@ -3,6 +3,7 @@
 #include "engine/numbers.hpp"
 #include "ride/obj_03_balloons.hpp"
 #include "ride/obj_03_bigstation1.hpp"
+#include "ride/obj_03_frgr_grass.hpp"
 #include "ride/obj_03_mushroom.hpp"
 #include "ride/obj_03_ptrn_layer.hpp"
 #include "ride/obj_03_station.hpp"
@@ -30,6 +31,21 @@ void obj_03_mngr_bg_ptrns::create() {
     make_layer<layer_far_fields>(g);
     make_layer<layer_background>(g);
     make_layer<layer_clouds>(g);
+}
+
+// Tufts of grass come in at the right edge, now and then, while the train runs faster than a
+// crawl, with a gap of ground between them.
+void obj_03_mngr_bg_ptrns::drop_grass() {
+    Game& g = game();
+    Table& ev = g.glb.GLB_event;
+    const double s = ev(EventRow::train, TrainCell::scroll_speed);
+    ev.add(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown, -s / 2);
+    if (g.count<obj_03_frgr_grass>() <= kMostGrassBeforeOneMore && engine::fgt(s, kLeastGrassScroll) &&
+        g.random().irandom_range(0, 15) == 7 &&
+        engine::fle(ev(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown), 0)) {
+        ev.set(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown, g.random().irandom_range(25, 125));
+        g.create<obj_03_frgr_grass>(kGrassX, g.random().irandom_range(565, 590));
+    }
 }
 
 // 1 while roadside mushrooms and balloons may come, else 0, for both alike: not near a station,
@@ -79,6 +95,7 @@ void obj_03_mngr_bg_ptrns::drop_balloon() {
 }
 
 void obj_03_mngr_bg_ptrns::update() {
+    drop_grass();
     allow_mushrooms_and_balloons();
     drop_mushroom();
     drop_balloon();

@@ -1,7 +1,8 @@
 #pragma once
 // 03_mngr_bg_ptrns: the landscape's manager. Placed in the train room, it lays out the six
-// landscape layers each time the room starts; then, frame by frame, it drops roadside mushrooms
-// and balloons in at the right edge while the train carries passengers and no station is near.
+// landscape layers each time the room starts; then, frame by frame, it drops grass tufts in at
+// the right edge as the train runs, and roadside mushrooms and balloons while the train carries
+// passengers and no station is near.
 #include "shared/game.hpp"
 
 namespace pibbleton {
@@ -16,12 +17,17 @@ class obj_03_mngr_bg_ptrns : public GameObject<obj_03_mngr_bg_ptrns> {
     static constexpr double kStationNearRight = 1400, kStationNearLeft = -500;
     static constexpr int kMostMushrooms = 5, kMostBalloons = 7;
     static constexpr double kMushroomX = 1345, kBalloonX = 1325;
+    // A tuft comes while at most this many stand (so never more than 26), above this scroll.
+    static constexpr int kMostGrassBeforeOneMore = 25;
+    static constexpr double kLeastGrassScroll = 1;
+    static constexpr double kGrassX = 1280;
 
     void create() override;
     void update() override;
     void draw() override {}
 
   private:
+    void drop_grass();
     void allow_mushrooms_and_balloons();
     void drop_mushroom();
     void drop_balloon();

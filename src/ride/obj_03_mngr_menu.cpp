@@ -2,6 +2,7 @@
 
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
+#include "ride/obj_03_hay.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "shared/panels.hpp"
 #include "sound/obj_03_sounds.hpp"
@@ -24,7 +25,9 @@ void obj_03_mngr_menu::end_update() {
         leave();
         return;
     }
-    const double px = g.pointer_x(), py = g.pointer_y();
+    // The button stays in the screen's top left corner, however much of the room's top the
+    // view leaves out.
+    const double px = g.pointer_x(), py = g.pointer_y() - view_top(g);
     if (in.pressed() && in_zone(px, py)) exit_button_presed = 1;
     // The hold must start with a press on the button; letting go or sliding off starts over.
     if (in.held() && engine::feq(exit_button_presed, 1) && in_zone(px, py)) {
@@ -36,8 +39,8 @@ void obj_03_mngr_menu::end_update() {
 }
 
 // Everything the room built outside its instances goes before the room is left, in this
-// order: the landscape's pattern queues, the particle systems, the state table, every sound, the
-// 26 emitters, the sound table. The room changes once this phase has run; a handler of the phase
+// order: the landscape's pattern queues, the particle systems, the hay bales' grids, the state
+// table, every sound, the 26 emitters, the sound table. The room changes once this phase has run; a handler of the phase
 // that runs after this one finds the tables dropped (they read 0 and ignore writes), the queues
 // and the emitters freed (they do nothing), and the room change stops whatever such a handler
 // may still start.
@@ -45,6 +48,7 @@ void obj_03_mngr_menu::leave() {
     Game& g = game();
     free_pattern_queues(g);
     if (auto* events = g.first<obj_03_mngr_event>()) events->free_particles();
+    free_hay_grids(g);
     g.glb.GLB_event.drop();
     g.stop_all_sounds();
     free_sound_table_emitters(g);
@@ -54,7 +58,7 @@ void obj_03_mngr_menu::leave() {
 
 void obj_03_mngr_menu::draw_end() {
     auto& cv = game().canvas();
-    cv.sprite_ext(button_, 0, kButtonX, kButtonY, 1, 1, 0, engine::kWhite, 0.5);
+    cv.sprite_ext(button_, 0, kButtonX, kButtonY + view_top(game()), 1, 1, 0, engine::kWhite, 0.5);
     // The hold screen: the same exit bar as the menu's, 10 px a frame, full at 40.
     if (fgt(exit_in_menu_time, 0)) draw_exit_bar(game(), exit_in_menu_time, kHoldAt);
     // The loading screen, until the room's sounds have loaded (a group that cannot load counts

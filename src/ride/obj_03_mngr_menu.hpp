@@ -26,7 +26,8 @@ public:
     double exit_in_menu_time = kHoldStart;
     double exit_button_presed = 0;
 
-    // The button's zone: x greater than 5 and less than 45, y from 5 up to below 45.
+    // The button's zone: x greater than 5 and less than 45, y from 5 up to below 45 under the
+    // screen's top.
     static bool in_zone(double x, double y) { return x > 5 && x < 45 && y >= 5 && y < 45; }
 
 private:

@@ -6,6 +6,7 @@
 #include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_bird_in_sky.hpp"
 #include "ride/obj_03_depot_1.hpp"
+#include "ride/obj_03_heap_apple.hpp"
 #include "ride/obj_03_platform.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_traffic_light.hpp"
@@ -117,6 +118,9 @@ void obj_03_mngr_objects::update() {
     // Now and then a bird, while fewer than three fly.
     if (g.count<obj_03_bird_in_sky>() < kMostBirds && g.random().irandom_range(0, 1600) == 1318)
         g.create<obj_03_bird_in_sky>(-50, 0);
+    // On a visit's first lap only, last: the apple heap on the track at its mark.
+    if (feq(full_cycle, 0) && !g.exists<obj_03_heap_apple>() && in_range(m, kHeapMark, kHeapMark + 2))
+        g.create<obj_03_heap_apple>(kObstacleX, kHeapY);
 }
 
 // Fifteen balloons in front of a new big station, at heights of their own.

@@ -3,7 +3,8 @@
 // to the path distance metr_way: the start depot at the very start of a visit, two traffic
 // lights, twelve small stations with the animals that wait on them, and five big stations, each
 // with fifteen balloons in front of it, lap after lap (a lap runs to 3170 m and starts again at
-// 50 m). Now and then it launches a bird into the sky.
+// 50 m). Now and then it launches a bird into the sky. On a visit's first lap only it puts the
+// apple heap on the track.
 #include "shared/game.hpp"
 
 namespace pibbleton {
@@ -18,6 +19,10 @@ public:
     static constexpr double kBigStationMarks[5] = {500, 1200, 1550, 2000, 3000};
     static constexpr int kBigStationBalloons = 15;
     static constexpr int kMostBirds = 3;
+    // The first lap's obstacle: the apple heap at 2900 m, made at x 2500 on the track.
+    static constexpr double kHeapMark = 2900;
+    static constexpr double kObstacleX = 2500;
+    static constexpr double kHeapY = 630;
 
     void create() override;
     void update() override;

@@ -2,6 +2,7 @@
 
 #include "engine/numbers.hpp"
 #include "ride/obj_03_mdgr_trees.hpp"
+#include "ride/obj_03_tree_animal.hpp"
 #include "ride/train_depths.hpp"
 #include "shared/event_table.hpp"
 
@@ -38,6 +39,27 @@ void obj_03_mngr_trees::plant_tree() {
     t->image_angle = rng.choose({-5.0, -3.0, 3.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
     t->image_xscale = s * rng.choose({-1.0, 1.0, 1.0, 1.0});
     t->image_yscale = s;
+    // Only an upright, unmirrored tree carries an animal, one in eight, while none lives.
+    if (feq(t->image_angle, 0) && engine::fgt(t->image_xscale, 0) && rng.irandom_range(0, 7) == 5 &&
+        !g.exists<obj_03_squirrel>() && !g.exists<obj_03_owl_2>())
+        seat_animal(*t, s);
+}
+
+// A squirrel or an owl on a branch of the new tree; a large tree's middle branch is too high up
+// for an owl.
+void obj_03_mngr_trees::seat_animal(const engine::Instance& tree, double s) {
+    Game& g = game();
+    auto& rng = g.random();
+    const bool owl = rng.choose({false, true});
+    const int branch = owl && engine::fgt(s, kOwlOnMiddleBranchUpTo) ? rng.choose({1, 3}) : rng.choose({1, 2, 3});
+    const int frame = static_cast<int>(engine::round_even(tree.image_index));
+    if (frame < 0 || frame >= static_cast<int>(kTreeBranches.size())) return;
+    const TreeBranch& b = kTreeBranches[static_cast<std::size_t>(frame)][static_cast<std::size_t>(branch - 1)];
+    const double ax = tree.x + b.dx * s, ay = tree.y - b.dy * s;
+    engine::Instance* animal = owl ? static_cast<engine::Instance*>(g.create<obj_03_owl_2>(ax, ay))
+                                   : static_cast<engine::Instance*>(g.create<obj_03_squirrel>(ax, ay));
+    animal->image_angle = b.tilt;
+    animal->image_xscale = animal->image_yscale = s;
 }
 
 void obj_03_mngr_trees::update() {

@@ -19,8 +19,9 @@ inline constexpr double depth_rail = 620;
 // apple heap, the small station and the traffic light (600) and the whole train.
 inline constexpr double depth_grass = 605;
 // The hay cart on the track, behind the train it stops; its bales lie on the pile and in the
-// cart at 470 and a grabbed bale is carried at the cart's depth - 5.
-inline constexpr double depth_cart = 480;
+// cart at 470, in front of its three layers, and a grabbed bale is carried at the cart's depth - 5
+// (469), in front of every other bale.
+inline constexpr double depth_cart = 474;
 // The foreground strip at the bottom edge: in front of the train and the passengers on the
 // platforms (350 to 450), behind the roadside mushrooms (280 to 300) and the frog (275).
 inline constexpr double depth_foreground = 320;
@@ -29,6 +30,10 @@ inline constexpr double depth_foreground = 320;
 // of the far birds and the depot (900), behind the rail (620).
 inline constexpr double depth_middle_ground_trees = 900;
 inline constexpr double depth_orchard = 690;
+// An animal on a branch is drawn over its tree, and the leaves it shakes down over the animal;
+// both behind the near birds (850).
+inline constexpr double depth_tree_animal = 895;
+inline constexpr double depth_tree_leaf = 894;
 
 // The birds in the sky, by their distance: the far ones behind the middle ground and its trees,
 // the middle ones in front of the middle ground and behind its trees (900), the near ones in

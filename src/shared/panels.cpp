@@ -1,5 +1,6 @@
 #include "shared/panels.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -21,8 +22,23 @@ constexpr engine::Color kPanelLine = engine::rgb(190, 210, 250);
 constexpr engine::Color kText = engine::rgb(250, 250, 255);
 constexpr engine::Color kSubtle = engine::rgb(170, 190, 230);
 
+// The panels are laid out on the whole room. On a window wider than 16:9 the view leaves out the
+// room's top, and what stands above the close button is drawn, at the same share, into the rows
+// the view shows above it; the close button and the rows below it stay where they are.
+struct PanelRows {
+    double top, scale;
+    double y(double layout_y) const { return top + layout_y * scale; }
+};
+PanelRows panel_rows(Game& g) {
+    const double top = view_top(g);
+    return {top, (kCloseButton.y1 - top) / kCloseButton.y1};
+}
+
 void text(Game& g, double x, double y, std::string_view s, engine::HAlign h, double scale = 1,
           engine::Color c = kText) {
+    const PanelRows rows = panel_rows(g);
+    y = rows.y(y);
+    scale *= rows.scale;
     auto& cv = g.canvas();
     cv.set_font(g.assets().font("fnt_txt"));
     cv.set_color(c);
@@ -41,6 +57,7 @@ void version(Game& g) {
 
 void slider_track(Game& g, double y, double value) {
     auto& cv = g.canvas();
+    y = panel_rows(g).y(y);
     const double top = y - 8, bottom = y + 8;
     cv.rect_colors(kTrackLeft, top, kTrackRight, bottom, engine::rgb(60, 90, 150),
                    engine::rgb(140, 200, 255), engine::rgb(140, 200, 255), engine::rgb(60, 90, 150));
@@ -51,6 +68,21 @@ void slider_track(Game& g, double y, double value) {
 }  // namespace
 
 bool Zone::contains(double x, double y) const { return fge(x, x1) && fle(x, x2) && fge(y, y1) && fle(y, y2); }
+
+double view_top(Game& g) { return g.views_enabled() ? g.view(0).region.y : 0; }
+
+double view_bottom(Game& g) {
+    if (!g.views_enabled()) return engine::kRoomHeight;
+    const engine::Rect r = g.view(0).region;
+    return std::min<double>(r.y + r.h, engine::kRoomHeight);
+}
+
+Zone exit_button(Game& g) { return kExitButton.down(view_top(g)); }
+
+double panel_row(Game& g, double y) {
+    const PanelRows rows = panel_rows(g);
+    return (y - rows.top) / rows.scale;
+}
 
 SliderResult slide(SliderKind kind, double x, double current) {
     if (fge(x, kTrackLeft) && fle(x, kTrackRight)) {
@@ -68,6 +100,7 @@ SliderRows apply_sliders(Game& game, double x, double y) {
     SliderRows rows{{false, false, glb.GLB_gmusicvolume},
                     {false, false, glb.GLB_gsoundvolume},
                     {false, false, glb.GLB_gvibration}};
+    y = panel_row(game, y);
     auto row = [&](const Zone& z, SliderKind kind, double& value, SliderResult& out) {
         if (!z.contains(x, y)) return;
         out = slide(kind, x, value);
@@ -81,13 +114,14 @@ SliderRows apply_sliders(Game& game, double x, double y) {
 
 void draw_panel_frame(Game& g, double opacity) {
     auto& cv = g.canvas();
+    const double top = view_top(g);
     cv.set_alpha(opacity);
     cv.set_color(kPanel);
-    cv.rect(20, 20, engine::kRoomWidth - 20, engine::kRoomHeight - 20);
+    cv.rect(20, top + 20, engine::kRoomWidth - 20, engine::kRoomHeight - 20);
     cv.set_alpha(1);
     cv.set_color(kPanelLine);
-    cv.rect(24, 24, engine::kRoomWidth - 24, engine::kRoomHeight - 24, true);
-    cv.rect(20, 20, engine::kRoomWidth - 20, engine::kRoomHeight - 20, true);
+    cv.rect(24, top + 24, engine::kRoomWidth - 24, engine::kRoomHeight - 24, true);
+    cv.rect(20, top + 20, engine::kRoomWidth - 20, engine::kRoomHeight - 20, true);
     cv.sprite(g.assets().sprite("spr_00_about_game"), 2, kCloseButton.x1, kCloseButton.y1);
 }
 

@@ -1,9 +1,12 @@
 // The pause overlay: the operating system's pause freezes the room, a press on the play sign
 // resumes, the credits and settings panels, the sliders and the exit button.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/obj_global_settings.hpp"
+#include "engine/headless/recording_renderer.hpp"
 #include "engine/ini.hpp"
+#include "engine/sdl/sdl_platform.hpp"
 #include "shared/panels.hpp"
 #include "test_game.hpp"
 
@@ -179,6 +182,76 @@ TEST(PauseOverlay, ThePulseSwingsFromMinus10To10AndBackIn80Frames) {
     EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 10);
     EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), -10);
     EXPECT_EQ(gs->circle_1_pause, start);
+}
+
+SDL_Event focus(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+SDL_Event left_button(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+// The game on the SDL platform (SDL's dummy video driver, no screen), its events pushed onto
+// SDL's queue in the orders a desktop delivers them when a tap brings the window back.
+TEST(PauseOverlay, ATapOnThePlaySignResumesWhicheverWayItComesWithTheFocus) {
+    const SDL_Event gained = focus(SDL_WINDOWEVENT_FOCUS_GAINED), lost = focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    const SDL_Event down = left_button(SDL_MOUSEBUTTONDOWN, 640, 360), up = left_button(SDL_MOUSEBUTTONUP, 640, 360);
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;  // all in one frame, after the focus went away
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"the focus, then the tap", {gained, down, up}, true},
+        {"the tap, then the focus", {down, up, gained}, true},
+        {"the press held while the focus comes", {down, gained}, true},
+        // A system that swallows the click that gives the focus back passes on its release only.
+        {"the focus and only the release", {gained, up}, true},
+        {"only the release, the focus to come", {up}, true},
+        {"the focus lost once more on its way back", {gained, lost, gained, down, up}, true},
+        {"only a release beside the play sign", {gained, left_button(SDL_MOUSEBUTTONUP, 200, 360)}, false},
+        {"the focus alone", {gained}, false},
+    };
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto platform = engine::SdlPlatform::open(engine::Size{1280, 720}, error);
+        ASSERT_TRUE(platform) << error;
+        // The click that gives the window its focus back is not dropped by SDL either.
+        EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
+        testing::TempDir dir;
+        Game game(engine::Engine::Backends{std::move(platform), std::make_unique<engine::RecordingRenderer>()},
+                  dir.str());
+        game.assets().load(PIBBLETON_ASSETS_DIR);
+        game.random().seed_with(7);
+        game.random().set_fixed(true);
+        register_objects(game);
+        add_rooms(game);
+        game.start();
+        game.room_goto("room_train");
+        ASSERT_TRUE(game.step());
+        SDL_Event e = lost;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(game.step());
+        ASSERT_EQ(game.glb.GLB_gamepause, pause_overlay);
+        for (SDL_Event ev : c.events) SDL_PushEvent(&ev);
+        ASSERT_TRUE(game.step());
+        EXPECT_EQ(game.glb.GLB_gamepause, c.resumes ? pause_off : pause_overlay);
+        e = up;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(game.step());
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace

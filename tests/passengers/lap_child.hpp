@@ -3,9 +3,10 @@
 // the animals at three small stations: the elephant at the seventh until it trumpets, the dog
 // and the fox at the ninth until they ride in a wagon each, the hedgehog at the tenth until it
 // curls up. The child presses where the animals are at that moment (so the lap does not depend
-// on where the random stream has walked them), keeps its hands off the arrow keys while it plays,
-// and never presses at a big station: whoever rides leaves there by itself. Every input of the
-// lap is kept, so that the command line can replay it as a script.
+// on where the random stream has walked them) and never presses at a big station: whoever rides
+// leaves there by itself. While it plays, and while a big station holds the train for its riders,
+// the lap's script waits. Every input of the lap is kept, so that the command line can replay it
+// as a script.
 #include <cmath>
 #include <functional>
 #include <fstream>
@@ -42,7 +43,7 @@ public:
     explicit LapChild(TestGame& t) : t_(&t) {}
 
     // Plays the lap up to its end, or up to `last` frames.
-    bool play(const Watch& watch, long last = 28000) {
+    bool play(const Watch& watch, long last = 32000) {
         TestGame& t = *t_;
         engine::Script lap;
         std::string error;
@@ -51,11 +52,14 @@ public:
         for (const auto& e : lap.events) by_frame[e.frame].push_back(e);
         t.start();
         double last_m = 0;
+        long script_frame = 0;  // the lap's own clock: it stands while the child plays or a big
+                                // station holds the train, so that what the lap does later (the
+                                // apple heap's sweeps) comes when the train is there for it
         for (long f = 1; f <= last && !moments.lap_end; ++f) {
-            const bool busy = plays(t.game(), f);
-            for (const auto& e : by_frame[f]) {
-                if (busy && e.kind == engine::ScriptEvent::Kind::key && e.key == engine::Key::right) continue;
-                send(t, e);
+            const bool busy = plays(t.game(), f) || held_at_big_station(t.game());
+            if (!busy) {
+                ++script_frame;
+                for (const auto& e : by_frame[script_frame]) send(t, e);
             }
             if (!t.step()) return false;
             record(t.game(), f);
@@ -117,6 +121,10 @@ private:
         press(t, p.x, p.y + (l.rider_box_top + l.rider_box_bottom) / 2);
     }
 
+    static bool held_at_big_station(Game& g) {
+        return g.room_name() == "room_train" &&
+               g.glb.GLB_event(EventRow::big_station, BigStationCell::train_at_big_station) == 1;
+    }
     // Whether the child is playing at a station in frame f (and so keeps off the arrow keys); it
     // queues its press for that frame.
     bool plays(Game& g, long f);

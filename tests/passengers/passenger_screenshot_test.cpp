@@ -12,13 +12,21 @@
 
 #include "lap_child.hpp"
 #include "shared/event_table.hpp"
-#include "picture.hpp"
+#include "png_shot.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
 namespace {
 
-using testing::Picture;
+using Picture = testing::PngShot;
+
+// Pixels of a box in which two pictures differ.
+long differing(const Picture& a, const Picture& b, int x1, int y1, int x2, int y2) {
+    long n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
 
 // How one moment of the lap shows: the sprite drawn, and how often, within 1 px of where.
 struct Piece {
@@ -123,15 +131,15 @@ TEST(PassengerScreenshots, WaitingJumpingRidingConfettiAndTheBall) {
     for (const ShotCase& c : kShots) {
         SCOPED_TRACE(c.name);
         pictures.push_back(std::make_unique<Picture>(d.file(std::to_string(child.moments.*c.at) + ".png")));
-        ASSERT_NE(pictures.back()->s, nullptr);
-        EXPECT_EQ(pictures.back()->s->w, 1280);
-        EXPECT_EQ(pictures.back()->s->h, 720);
+        ASSERT_TRUE(pictures.back()->loaded());
+        EXPECT_EQ(pictures.back()->w(), 1280);
+        EXPECT_EQ(pictures.back()->h(), 720);
     }
     // Each differs from every other, and not only in a corner: in the band of the platform, the
     // train and the animals.
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
-            EXPECT_GT(pictures[i]->differing(*pictures[j], 0, 350, 1280, 620), 20000) << kShots[i].name << " / "
+            EXPECT_GT(differing(*pictures[i], *pictures[j], 0, 350, 1280, 620), 20000) << kShots[i].name << " / "
                                                                                     << kShots[j].name;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "pzl_caller.hpp"
@@ -130,6 +132,53 @@ TEST(PuzzleOutlineDrawing, AFormAloneDrawsItsSegmentsThenItsStarsInTheStyle) {
         EXPECT_EQ(rig.piece->color_after, engine::kWhite);
         EXPECT_TRUE(rig.t.game().assets().missing().empty());
     }
+}
+
+// Every animal's operation draws its own entry: a form alone shows its lines, then its stars,
+// and no star stands away from the lines drawn with it (but the rhino's one on the middle of a
+// line).
+TEST(PuzzleOutlineDrawing, EveryAnimalsFormAloneShowsItsLinesThenStarsOnThem) {
+    PzlRig rig;
+    int off_corner = 0, on_middle = 0;
+    for (int i = 1; i <= kPzlAnimals; ++i) {
+        const auto which = static_cast<PzlOutline>(i);
+        const PzlEntry& e = pzl_outline(which);
+        for (int f = 0; f < kPzlForms; ++f) {
+            SCOPED_TRACE(std::string(e.animal) + " form " + std::to_string(f));
+            const PzlForm& form = e.forms[static_cast<std::size_t>(f)];
+            rig.piece->outline = which;
+            rig.piece->form = f;
+            const std::vector<DrawCall>& calls = rig.draw();
+            ASSERT_EQ(calls.size(), form.segments.size() + form.stars.size());
+            for (std::size_t k = 0; k < form.segments.size(); ++k) {
+                const DrawCall& d = calls[k];
+                const PzlSegment& s = form.segments[k];
+                ASSERT_EQ(d.kind, DrawCall::Kind::line);
+                EXPECT_EQ((std::vector<double>{d.x, d.y, d.x2, d.y2}),
+                          (std::vector<double>{double(s.x1), double(s.y1), double(s.x2), double(s.y2)}));
+            }
+            for (std::size_t k = form.segments.size(); k < calls.size(); ++k) {
+                const DrawCall& star = calls[k];
+                ASSERT_EQ(star.kind, DrawCall::Kind::sprite);
+                double nearest = 1e9;
+                bool middle = false;
+                for (std::size_t j = 0; j < form.segments.size(); ++j) {
+                    const DrawCall& l = calls[j];
+                    nearest = std::min({nearest, std::hypot(star.x - l.x, star.y - l.y),
+                                        std::hypot(star.x - l.x2, star.y - l.y2)});
+                    const double mx = (l.x + l.x2) / 2, my = (l.y + l.y2) / 2;
+                    middle |= std::hypot(star.x - mx, star.y - my) <= 1;
+                }
+                if (nearest > 3) {
+                    ++off_corner;
+                    on_middle += middle;
+                    EXPECT_TRUE(which == PzlOutline::rhino && f == 2) << star.x << ", " << star.y;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(off_corner, 1);
+    EXPECT_EQ(on_middle, 1);
 }
 
 TEST(PuzzleOutlineDrawing, OtherFormsDrawNothingAndStarsOnlyLeavesTheLinesOut) {

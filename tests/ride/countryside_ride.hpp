@@ -1,7 +1,8 @@
 #pragma once
 // The train room entered on an empty track, for the tests of the living countryside: the route
-// schedule, the locomotive and the sound director are taken out, so a test sets scroll_speed itself, places what it
-// looks at and presses where it likes.
+// schedule, the locomotive and (unless a test keeps it for the cue scripts, which play through
+// it) the sound director are taken out, so a test sets scroll_speed itself, places what it looks
+// at and presses where it likes.
 #include <vector>
 
 #include "engine/numbers.hpp"
@@ -16,13 +17,15 @@ class CountrysideRide {
   public:
     TestGame t;
 
-    explicit CountrysideRide(std::uint64_t seed = 7) : t({.seed = seed}) {
+    enum class Sounds { requests_only, director };
+    explicit CountrysideRide(std::uint64_t seed = 7, Sounds sounds = Sounds::requests_only) : t({.seed = seed}) {
         t.start();
         g().room_goto("room_train");
         t.step();
         t.without_route();
         g().destroy(g().first<obj_03_mngr_train>());
-        t.without_sound_director();  // the tests read and answer the sound requests themselves
+        // The tests read and answer the sound requests themselves.
+        if (sounds == Sounds::requests_only) t.without_sound_director();
         t.step();
     }
 

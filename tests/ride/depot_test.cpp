@@ -282,6 +282,8 @@ TEST(Depot, FramesWithTheDepotThePlatformAndALightBeingTappedAllocateNothing) {
     // The trees planted along the way are new instances: these frames are the depot's and the
     // light's alone.
     r.g().destroy(r.g().first<obj_03_mngr_trees>());
+    // So are the grass tufts: their countdown is put beyond these frames.
+    r.ev().set(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown, 1e9);
     // Past the first frames that draw the whole room, in which the test renderer's list of
     // calls grows to its size once.
     r.t.step(120);

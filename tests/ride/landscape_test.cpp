@@ -580,6 +580,8 @@ TEST(Landscape, ScrollingToppingUpAndRecyclingAllocateNothing) {
     // frames are the layers' alone.
     w.g().destroy(w.g().first<obj_03_mngr_trees>());
     w.g().destroy(w.g().first<obj_03_mngr_objects>());
+    // So are the grass tufts: their countdown is put beyond this ride.
+    w.g().glb.GLB_event.set(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown, 1e9);
     w.step(16);
     const LandscapeLayer& near = w.at(layer_foreground);
     int recycled = 0;

@@ -1,8 +1,8 @@
 // A whole lap of the route (tests/fixtures/train/lap.script), replayed with seed 1: the depot,
 // the red light that stops the train until it is tapped to green, a small station where the
-// train stands and the clock chimes, the big stations, which hold nobody's train while nobody
-// rides, and the lap's end. (A lap with riders whom a big station holds the train for is the
-// passengers' own test.)
+// train stands and the clock chimes, the big stations, which hold no train that nobody rides,
+// the apple heap that a finger's sweeps clear off the track, and the lap's end. (A lap with
+// riders, for whom a big station holds the train, is the passengers' own test.)
 #include <gtest/gtest.h>
 
 #include "shared/event_table.hpp"
@@ -23,7 +23,7 @@ TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
     long red_frames = 0, green_at = 0, held_frames = 0, lap_end = 0;
     double closest_to_red = 1e9, after_lap = 0;
     bool big_station_seen = false;
-    for (long f = 1; f <= 27000; ++f) {
+    for (long f = 1; f <= 28000; ++f) {
         ASSERT_TRUE(t.step());
         Game& g = t.game();
         if (g.room_name() != "room_train") continue;

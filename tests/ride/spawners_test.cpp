@@ -11,11 +11,13 @@
 #include "ride/obj_03_balloons.hpp"
 #include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_bird_in_sky.hpp"
+#include "ride/obj_03_frgr_grass.hpp"
 #include "ride/obj_03_mdgr_trees.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_trees.hpp"
 #include "ride/obj_03_mushroom.hpp"
 #include "ride/obj_03_station.hpp"
+#include "ride/obj_03_tree_animal.hpp"
 
 namespace pibbleton {
 namespace {
@@ -158,14 +160,75 @@ TEST(Spawners, CapsHoldARunOutCountdown) {
     EXPECT_GT(r.ev()(EventRow::balloons, BalloonsCell::balloon_countdown), 0);
 }
 
+// Grass: the countdown falls by half the scroll each frame; a tuft comes at (1280, 565..590) only
+// above a scroll of 1, once the countdown has run out, one time in sixteen, and while at most 25
+// stand; then the countdown starts again from 25..125. Every visit starts at 25.
+TEST(Spawners, GrassTuftsComeByTheirCountdownWithinTheirCap) {
+    testing::CountrysideRide r;
+    EXPECT_EQ(r.ev()(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown), 25);
+    std::set<double> known;
+    int tufts = 0, draws_passed = 0;
+    const double speeds[] = {0, 1, 1.02, 3, 14};
+    std::set<double> ys;
+    for (long f = 0; f < 40000; ++f) {
+        const double speed = speeds[(f / 400) % 5];
+        r.scroll(speed);
+        const double countdown = r.ev()(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown);
+        const int standing = r.count<obj_03_frgr_grass>();
+        r.step();
+        int fresh = 0;
+        r.g().each<obj_03_frgr_grass>([&](obj_03_frgr_grass& g) {
+            if (!known.insert(g.id()).second) return;
+            ++fresh;
+            EXPECT_EQ(g.x, 1280);
+            EXPECT_TRUE(g.y >= 565 && g.y <= 590 && g.y == std::floor(g.y)) << g.y;
+            ys.insert(g.y);
+        });
+        const double ran = countdown - speed / 2;
+        const double after = r.ev()(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown);
+        if (fresh) {
+            ASSERT_EQ(fresh, 1);
+            ASSERT_GT(speed, 1);
+            ASSERT_LE(standing, 25);
+            ASSERT_LE(ran, 1e-9);
+            ASSERT_TRUE(after >= 25 && after <= 125 && after == std::floor(after)) << after;
+            ++tufts;
+        } else {
+            ASSERT_NEAR(after, ran, 1e-9) << f;
+            draws_passed += speed > 1 && ran <= 0;
+        }
+        ASSERT_LE(r.count<obj_03_frgr_grass>(), 26);
+    }
+    EXPECT_GT(tufts, 200);
+    // Run out, the countdown waits for the one-in-sixteen draw: about fifteen frames a tuft.
+    EXPECT_NEAR(double(draws_passed) / tufts, 15, 3);
+    EXPECT_GT(ys.size(), 20u);
+    // Held at 26 tufts no further one comes; at 25 one more does.
+    r.scroll(14);
+    while (r.count<obj_03_frgr_grass>() < 26) r.make<obj_03_frgr_grass>(600, 580);
+    const auto hold = [&] { r.g().each<obj_03_frgr_grass>([](obj_03_frgr_grass& g) { g.x = 600; }); };
+    for (int f = 0; f < 500; ++f) {
+        hold();
+        r.step();
+        ASSERT_EQ(r.count<obj_03_frgr_grass>(), 26);
+    }
+    r.g().destroy(r.g().first<obj_03_frgr_grass>());
+    for (int f = 0; f < 500 && r.count<obj_03_frgr_grass>() < 26; ++f) {
+        hold();
+        r.step();
+    }
+    EXPECT_EQ(r.count<obj_03_frgr_grass>(), 26);
+}
+
 // Trees: every new one stands at (1480, 580) with a frame 0..5, depth 900, a scale from the list,
 // mostly upright and now and then mirrored; the countdown falls by a sixth of the scroll up to 4
 // and by a quarter above, a tree comes only at a scroll of 0.5 or more, and fewer than four stand
-// when one comes.
+// when one comes. Now and then a new tree brings an owl or a squirrel, only an upright and
+// unmirrored one, and only while no other tree animal lives.
 TEST(Spawners, TreesOfTheMiddleGround) {
     testing::CountrysideRide r;
-    std::set<double> known;
-    int trees = 0, mirrored = 0, tilted = 0;
+    std::set<double> known, animals;
+    int trees = 0, mirrored = 0, tilted = 0, upright = 0, with_animal = 0;
     const std::set<double> scales = {0.7, 0.75, 0.8, 0.85, 0.9};
     const std::set<double> tilts = {-5, -3, 3, 5, 0};
     for (long f = 0; f < 60000; ++f) {
@@ -174,8 +237,10 @@ TEST(Spawners, TreesOfTheMiddleGround) {
         r.scroll(speed);
         const double countdown = r.ev()(EventRow::scenery_spawn, ScenerySpawnCell::tree_countdown);
         const int standing = r.count<obj_03_mdgr_trees>();
+        const int animals_before = r.count<obj_03_owl_2>() + r.count<obj_03_squirrel>();
         r.step();
         int fresh = 0;
+        const obj_03_mdgr_trees* new_tree = nullptr;
         r.g().each<obj_03_mdgr_trees>([&](obj_03_mdgr_trees& t) {
             if (known.count(t.id())) {
                 EXPECT_EQ(t.visible, engine::fge(t.x, -200) && engine::fle(t.x, 1480)) << t.x;
@@ -183,6 +248,7 @@ TEST(Spawners, TreesOfTheMiddleGround) {
             }
             known.insert(t.id());
             ++fresh;
+            new_tree = &t;
             EXPECT_EQ(t.x, 1480);
             EXPECT_EQ(t.y, 580);
             EXPECT_EQ(t.depth, 900);
@@ -195,8 +261,21 @@ TEST(Spawners, TreesOfTheMiddleGround) {
         });
         const double after = r.ev()(EventRow::scenery_spawn, ScenerySpawnCell::tree_countdown);
         const double ran = countdown - (speed <= 4 ? speed / 6 : speed / 4);
+        int new_animals = 0;
+        const auto seen = [&](engine::Instance& a) { new_animals += animals.insert(a.id()).second; };
+        r.g().each<obj_03_owl_2>(seen);
+        r.g().each<obj_03_squirrel>(seen);
+        ASSERT_LE(r.count<obj_03_owl_2>() + r.count<obj_03_squirrel>(), 1);
+        if (new_animals) {
+            ASSERT_EQ(animals_before, 0);
+            ASSERT_NE(new_tree, nullptr);
+            ASSERT_EQ(new_tree->image_angle, 0);
+            ASSERT_GT(new_tree->image_xscale, 0);
+            ++with_animal;
+        }
         if (fresh) {
             ASSERT_EQ(fresh, 1);
+            upright += new_tree->image_angle == 0 && new_tree->image_xscale > 0;
             ASSERT_GE(speed, 0.5);
             ASSERT_LT(standing, 4);
             ASSERT_LE(ran, 1e-9);
@@ -210,6 +289,9 @@ TEST(Spawners, TreesOfTheMiddleGround) {
     // One tree in four mirrored, four in thirteen tilted.
     EXPECT_NEAR(double(mirrored) / trees, 0.25, 0.12);
     EXPECT_NEAR(double(tilted) / trees, 4.0 / 13, 0.12);
+    // One upright, unmirrored tree in eight (or fewer: while an animal lives none comes).
+    EXPECT_GT(with_animal, 0);
+    EXPECT_LE(with_animal, upright / 8 + 6);
 }
 
 // The orchard: asked for, it is planted in the next update of the planter, whatever the number of

@@ -371,6 +371,8 @@ TEST(Stations, ASteadyFrameWithBothStationsOnScreenAllocatesNothing) {
     r.ev().set(EventRow::big_station, BigStationCell::big_station_stop_pending, 1);
     r.t.game().create<obj_03_bigstation1_bg>(-100, 630);
     r.t.game().create<obj_03_bigstation1_gr>(200, 720);
+    // A grass tuft would be a new instance: its countdown is put beyond these frames.
+    r.ev().set(EventRow::scenery_spawn, ScenerySpawnCell::grass_countdown, 1e9);
     r.t.step(5);
     long allocations = 0;
     for (int i = 0; i < 120; ++i) {

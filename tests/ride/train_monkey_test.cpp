@@ -40,6 +40,9 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
     constexpr double kAnimalStops[] = {1050, 1400, 1850, 2200};
     engine::Random monkey(4242);
     testing::TestGame t({.seed = 31});
+    // Nothing here reads the frames' drawing or service calls: as in play, none are kept.
+    t.renderer().set_recording(false);
+    t.game().calls().set_enabled(false);
     t.start();
     t.game().room_goto("room_train");
     t.step();

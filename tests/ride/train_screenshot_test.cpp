@@ -5,13 +5,26 @@
 #include <array>
 #include <fstream>
 
-#include "picture.hpp"
+#include "png_shot.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
 namespace {
 
-using Shot = testing::Picture;
+struct Shot : testing::PngShot {
+    using PngShot::PngShot;
+    int brightness(int x, int y) const {
+        const testing::Rgb p = at(x, y);
+        return p[0] + p[1] + p[2];
+    }
+    // Pixels in a box that are not the black of the empty room.
+    int lit(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += brightness(x, y) > 30;
+        return n;
+    }
+};
 
 std::string dump_line(const std::string& file, long frame) {
     std::ifstream in(file);
@@ -41,9 +54,9 @@ TEST(TrainScreenshots, TheLocomotiveTheWagonsAndTheSmokeStandWhereTheTrainIs) {
                                 "' --screenshot '" + d.file("shot.png") + "' --at " + std::to_string(c.at);
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         Shot shot(d.file("shot.png"));
-        ASSERT_NE(shot.s, nullptr);
-        EXPECT_EQ(shot.s->w, 1280);
-        EXPECT_EQ(shot.s->h, 720);
+        ASSERT_TRUE(shot.loaded());
+        EXPECT_EQ(shot.w(), 1280);
+        EXPECT_EQ(shot.h(), 720);
         const std::string line = dump_line(d.file("dump"), c.at);
         const int loco_x = static_cast<int>(cell(line, "train", "loco_x"));
         const int wagon_x = static_cast<int>(cell(line, "wagon_1", "wagon_x"));

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "engine/ini.hpp"
 #include "shared/settings_file.hpp"
@@ -38,50 +40,6 @@ std::string padded(std::string head, std::size_t size) {
     head.append(size - head.size() - 1, 'x');
     return head + '\n';
 }
-
-struct ReadCase {
-    const char* name;
-    std::string contents;  // what settings.ini holds before the start
-    double mv, sv, vb;     // what the game then plays with
-};
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
-class SettingsRead : public ::testing::TestWithParam<ReadCase> {};
-
-TEST_P(SettingsRead, PlaysWithSaneValues) {
-    const ReadCase& c = GetParam();
-    testing::TestGame t;
-    write_file(t.game().settings_path(), c.contents);
-    enter_menu(t);
-    const Globals& glb = t.game().glb;
-    EXPECT_DOUBLE_EQ(glb.GLB_gmusicvolume, c.mv);
-    EXPECT_DOUBLE_EQ(glb.GLB_gsoundvolume, c.sv);
-    EXPECT_DOUBLE_EQ(glb.GLB_gvibration, c.vb);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsRead,
-    ::testing::Values(
-        ReadCase{"all_three", "[settings]\nmv=0.25\nsv=0.5\nvb=0\n", 0.25, 0.5, 0},
-        ReadCase{"only_mv_the_rest_read_as_1", "[settings]\nmv=0.4\n", 0.4, 1, 1},
-        ReadCase{"other_section_is_not_read", "[other]\nmv=0.4\n", 1, 1, 1},
-        ReadCase{"empty_file", "", 1, 1, 1},
-        ReadCase{"binary_garbage", std::string("\x00\xff\x13[settings\x00]\nmv=\x01\x02\n\xfe", 18), 1, 1, 1},
-        ReadCase{"not_a_number_reads_as_1", "[settings]\nmv=loud\nsv=0.3x\nvb=\n", 1, 1, 1},
-        ReadCase{"loud_values_are_held_to_1", "[settings]\nmv=7\nsv=50\nvb=3\n", 1, 1, 1},
-        ReadCase{"negative_values_are_held_to_0", "[settings]\nmv=-2\nsv=-0.01\nvb=-1\n", 0, 0, 0},
-        ReadCase{"two_decimals_and_a_whole_vibration", "[settings]\nmv=0.333\nsv=0.125\nvb=0.6\n",
-                 0.33, 0.12, 1},
-        ReadCase{"windows_line_ends_and_spaces", "[settings]\r\nmv = 0.7\r\nsv= 0.2 \r\n", 0.7, 0.2, 1},
-        ReadCase{"infinity_is_not_a_number", "[settings]\nmv=inf\nsv=nan\n", 1, 1, 1},
-        ReadCase{"a_byte_order_mark_at_the_top", "\xEF\xBB\xBF[settings]\nmv=0.5\nsv=0.25\n", 0.5, 0.25, 1},
-        ReadCase{"tabs_around_names_and_values", "[settings]\nmv\t=\t0.4\n\tsv\t= 0.6\t\r\n\t[other]\t\nvb=0\n",
-                 0.4, 0.6, 1},
-        ReadCase{"a_key_given_twice_keeps_its_last_value",
-                 "[settings]\nmv=0.2\nmv=0.7\n[other]\nsv=0\n[settings]\nsv=0.3\n", 0.7, 0.3, 1},
-        ReadCase{"up_to_64_KiB_is_read", padded("[settings]\nmv=0.5\n", 64 * 1024), 0.5, 1, 1},
-        ReadCase{"over_64_KiB_reads_as_absent", padded("[settings]\nmv=0.5\n", 64 * 1024 + 1), 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, FirstStartCreatesTheFileWithOnes) {
     testing::TestGame t;
@@ -249,34 +207,48 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"folder_named_like_the_temporary_file", "settings.ini.tmp", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A hostile or broken data folder: the game reaches the menu with sane values, writes nothing
-// outside the folder, and a setting the child makes holds for the rest of the session.
-struct SessionCase {
-    const char* name;
-    void (*make)(const std::string& settings, const std::string& outside);
-    double mv;  // what the menu plays with; below 0: any sane value (it depends on the user)
-    void (*during)(const std::string& settings) = nullptr;  // done after the child's setting
+// The settings file as a child's device may hold it: malformed, hostile or broken. In every case
+// the game reaches the menu within a tenth of a second with sane values, writes nothing outside
+// the data folder, and a setting the child makes holds for the rest of the session.
+struct Values {
+    double mv, sv, vb;  // what the menu plays with; below 0: any sane value (it depends on the user)
 };
-void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
+struct SettingsCase {
+    const char* name;
+    std::function<void(const std::string& settings, const std::string& outside)> make;
+    Values want;
+    std::function<void(const std::string& settings)> during = nullptr;  // after the child's setting
+};
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
-class SettingsSession : public ::testing::TestWithParam<SessionCase> {};
+// A settings file holding these bytes.
+std::function<void(const std::string&, const std::string&)> holding(std::string bytes) {
+    return [bytes](const std::string& p, const std::string&) { write_file(p, bytes); };
+}
 
-TEST_P(SettingsSession, KeepsTheChildsSettingAndTheOutsideIntact) {
-    const SessionCase& c = GetParam();
+class SettingsFiles : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsFiles, ReachTheMenuWithSaneValuesAndKeepTheChildsSetting) {
+    const SettingsCase& c = GetParam();
     testing::TempDir elsewhere;
     const std::string outside = elsewhere.file("other.ini");
     write_file(outside, "[settings]\nmv=0.2\n");
     testing::TestGame t;
     const std::string path = t.game().settings_path();
     if (c.make) c.make(path, outside);
+    const auto start = std::chrono::steady_clock::now();
     enter_menu(t);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 0.1);
     Globals& glb = t.game().glb;
-    if (c.mv >= 0) {
-        EXPECT_DOUBLE_EQ(glb.GLB_gmusicvolume, c.mv);
-    }
-    for (double v : {glb.GLB_gmusicvolume, glb.GLB_gsoundvolume, glb.GLB_gvibration}) {
-        EXPECT_GE(v, 0);
-        EXPECT_LE(v, 1);
+    const double got[] = {glb.GLB_gmusicvolume, glb.GLB_gsoundvolume, glb.GLB_gvibration};
+    const double want[] = {c.want.mv, c.want.sv, c.want.vb};
+    for (int i = 0; i < 3; ++i) {
+        if (want[i] >= 0) {
+            EXPECT_DOUBLE_EQ(got[i], want[i]) << i;
+        }
+        EXPECT_GE(got[i], 0) << i;
+        EXPECT_LE(got[i], 1) << i;
     }
     glb.GLB_gsoundvolume = 0.3;  // the child's setting, as a settings panel saves it
     save_settings(t.game());
@@ -292,44 +264,64 @@ TEST_P(SettingsSession, KeepsTheChildsSettingAndTheOutsideIntact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Folders, SettingsSession,
+    Folders, SettingsFiles,
     ::testing::Values(
-        SessionCase{"garbage", [](const std::string& p, const std::string&) {
-                        write_file(p, std::string("\x7f" "ELF\x00\x01\xff\xfe\n[settings\nsv=\x80", 18));
-                    }, 1},
-        SessionCase{"empty", [](const std::string& p, const std::string&) { write_file(p, ""); }, 1},
-        SessionCase{"ten_megabytes_of_keys", [](const std::string& p, const std::string&) {
-                        std::string text = "[settings]\nmv=0.5\n";
-                        for (int i = 0; text.size() < 10'000'000; ++i) text += "k" + std::to_string(i) + "=1\n";
-                        write_file(p, text);
-                    }, 1},
-        SessionCase{"a_folder", [](const std::string& p, const std::string&) {
-                        std::filesystem::create_directory(p);
-                    }, 1},
-        SessionCase{"a_pipe", [](const std::string& p, const std::string&) {
-                        ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-                    }, 1},
-        SessionCase{"no_permission", [](const std::string& p, const std::string&) {
-                        write_file(p, "[settings]\nmv=0.5\n");
-                        std::filesystem::permissions(p, std::filesystem::perms::none);
-                    }, -1},
-        SessionCase{"read_only", [](const std::string& p, const std::string&) {
-                        write_file(p, "[settings]\nmv=0.6\n");
-                        std::filesystem::permissions(p, std::filesystem::perms::owner_read);
-                    }, 0.6},
-        SessionCase{"the_file_links_outside", [](const std::string& p, const std::string& o) {
-                        std::filesystem::create_symlink(o, p);
-                    }, 0.2},
-        SessionCase{"the_temporary_name_links_outside", [](const std::string& p, const std::string& o) {
-                        std::filesystem::create_symlink(o, p + ".tmp");
-                    }, 1},
-        SessionCase{"replaced_by_a_folder_during_the_session", nullptr, 1,
-                    [](const std::string& p) {
-                        std::filesystem::remove(p);
-                        std::filesystem::create_directory(p);
-                    }},
-        SessionCase{"removed_during_the_session", nullptr, 1,
-                    [](const std::string& p) { std::filesystem::remove(p); }}),
+        SettingsCase{"all_three", holding("[settings]\nmv=0.25\nsv=0.5\nvb=0\n"), {0.25, 0.5, 0}},
+        SettingsCase{"only_mv_the_rest_read_as_1", holding("[settings]\nmv=0.4\n"), {0.4, 1, 1}},
+        SettingsCase{"other_section_is_not_read", holding("[other]\nmv=0.4\n"), {1, 1, 1}},
+        SettingsCase{"empty", holding(""), {1, 1, 1}},
+        SettingsCase{"binary_garbage",
+                     holding(std::string("\x00\xff\x13[settings\x00]\nmv=\x01\x02\n\xfe", 18)), {1, 1, 1}},
+        SettingsCase{"garbage_with_a_broken_section",
+                     holding(std::string("\x7f" "ELF\x00\x01\xff\xfe\n[settings\nsv=\x80", 18)), {1, 1, 1}},
+        SettingsCase{"not_a_number_reads_as_1", holding("[settings]\nmv=loud\nsv=0.3x\nvb=\n"), {1, 1, 1}},
+        SettingsCase{"infinity_is_not_a_number", holding("[settings]\nmv=inf\nsv=nan\n"), {1, 1, 1}},
+        SettingsCase{"loud_values_are_held_to_1", holding("[settings]\nmv=7\nsv=50\nvb=3\n"), {1, 1, 1}},
+        SettingsCase{"negative_values_are_held_to_0", holding("[settings]\nmv=-2\nsv=-0.01\nvb=-1\n"), {0, 0, 0}},
+        SettingsCase{"two_decimals_and_a_whole_vibration",
+                     holding("[settings]\nmv=0.333\nsv=0.125\nvb=0.6\n"), {0.33, 0.12, 1}},
+        SettingsCase{"windows_line_ends_and_spaces", holding("[settings]\r\nmv = 0.7\r\nsv= 0.2 \r\n"), {0.7, 0.2, 1}},
+        SettingsCase{"a_byte_order_mark_at_the_top", holding("\xEF\xBB\xBF[settings]\nmv=0.5\nsv=0.25\n"),
+                     {0.5, 0.25, 1}},
+        SettingsCase{"tabs_around_names_and_values",
+                     holding("[settings]\nmv\t=\t0.4\n\tsv\t= 0.6\t\r\n\t[other]\t\nvb=0\n"), {0.4, 0.6, 1}},
+        SettingsCase{"a_key_given_twice_keeps_its_last_value",
+                     holding("[settings]\nmv=0.2\nmv=0.7\n[other]\nsv=0\n[settings]\nsv=0.3\n"), {0.7, 0.3, 1}},
+        SettingsCase{"up_to_64_KiB_is_read", holding(padded("[settings]\nmv=0.5\n", 64 * 1024)), {0.5, 1, 1}},
+        SettingsCase{"over_64_KiB_reads_as_absent", holding(padded("[settings]\nmv=0.5\n", 64 * 1024 + 1)),
+                     {1, 1, 1}},
+        SettingsCase{"ten_megabytes_of_keys", [](const std::string& p, const std::string&) {
+                         std::string text = "[settings]\nmv=0.5\n";
+                         for (int i = 0; text.size() < 10'000'000; ++i) text += "k" + std::to_string(i) + "=1\n";
+                         write_file(p, text);
+                     }, {1, 1, 1}},
+        SettingsCase{"a_folder", [](const std::string& p, const std::string&) {
+                         std::filesystem::create_directory(p);
+                     }, {1, 1, 1}},
+        SettingsCase{"a_pipe", [](const std::string& p, const std::string&) {
+                         ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                     }, {1, 1, 1}},
+        SettingsCase{"no_permission", [](const std::string& p, const std::string&) {
+                         write_file(p, "[settings]\nmv=0.5\n");
+                         std::filesystem::permissions(p, std::filesystem::perms::none);
+                     }, {-1, 1, 1}},
+        SettingsCase{"read_only", [](const std::string& p, const std::string&) {
+                         write_file(p, "[settings]\nmv=0.6\n");
+                         std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+                     }, {0.6, 1, 1}},
+        SettingsCase{"the_file_links_outside", [](const std::string& p, const std::string& o) {
+                         std::filesystem::create_symlink(o, p);
+                     }, {0.2, 1, 1}},
+        SettingsCase{"the_temporary_name_links_outside", [](const std::string& p, const std::string& o) {
+                         std::filesystem::create_symlink(o, p + ".tmp");
+                     }, {1, 1, 1}},
+        SettingsCase{"replaced_by_a_folder_during_the_session", nullptr, {1, 1, 1},
+                     [](const std::string& p) {
+                         std::filesystem::remove(p);
+                         std::filesystem::create_directory(p);
+                     }},
+        SettingsCase{"removed_during_the_session", nullptr, {1, 1, 1},
+                     [](const std::string& p) { std::filesystem::remove(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, RealsRoundTripInTheirShortestForm) {

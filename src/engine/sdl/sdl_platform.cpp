@@ -57,6 +57,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(Size window, std::string& error) 
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // A tap that brings the window back is a tap: by default SDL drops the press of a click that
+    // gives the window its focus, and the pause overlay's play sign would wait for a second one.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -138,6 +141,9 @@ void SdlPlatform::poll(long, Input& input, PlatformEvents& events) {
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
+                    // A release whose press never came (a system that swallowed the click that
+                    // gave the focus back) is the whole tap, at the place of the release.
+                    if (!input.held()) input.pointer_down(e.button.x, e.button.y);
                     input.pointer_move(e.button.x, e.button.y);
                     input.pointer_up();
                 }
