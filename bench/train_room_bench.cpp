@@ -3,11 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "allocation_counter.hpp"
 #include "app/setup.hpp"
 #include "engine/headless/headless_platform.hpp"
 #include "engine/headless/recording_renderer.hpp"
@@ -17,22 +15,6 @@
 #include "passengers/twin_passenger.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "shared/event_table.hpp"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Every heap allocation of the program is counted.
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace pibbleton {
 namespace {
@@ -78,12 +60,12 @@ struct Ride {
 void BM_TrainRoomFullSpeed(benchmark::State& state) {
     Ride ride(true);
     long frames = 0;
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : state) {
         ride.drive();
         ++frames;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
@@ -104,17 +86,17 @@ void BM_TenLapRide(benchmark::State& state) {
         Table& ev = g.glb.GLB_event;
         long frames = 0, laps = 0;
         double last = 0;
-        const long before = g_allocations.load();
+        const long before = bench::allocations();
         long steady_allocations = 0, steady_frames = 0;
         while (laps < 10) {
             ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
             ev.add(EventRow::train, TrainCell::metr_way, 0.149);
-            const long a = g_allocations.load();
+            const long a = bench::allocations();
             const int instances = g.instance_count();
             g.step();
             // A frame that makes or frees nothing is a steady one.
             if (g.instance_count() == instances) {
-                steady_allocations += g_allocations.load() - a;
+                steady_allocations += bench::allocations() - a;
                 ++steady_frames;
             }
             const double m = ev(EventRow::train, TrainCell::metr_way);
@@ -126,7 +108,7 @@ void BM_TenLapRide(benchmark::State& state) {
         getrusage(RUSAGE_SELF, &usage);
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-        state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
         state.counters["allocs_per_steady_frame"] =
             steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
         state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

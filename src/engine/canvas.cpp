@@ -33,7 +33,7 @@ int wrap_frame(double frame, int frames) {
 
 void Canvas::sprite_ext(SpriteId id, double frame, double x, double y, double xscale,
                         double yscale, double angle, Color tint, double alpha) {
-    if (id < 0 || static_cast<std::size_t>(id) >= assets_.sprite_count()) return;
+    if (!drawing() || id < 0 || static_cast<std::size_t>(id) >= assets_.sprite_count()) return;
     const SpriteInfo& info = assets_.sprite_info(id);
     renderer_->sprite(id, info, wrap_frame(frame, info.frames), x, y, xscale, yscale, angle, tint,
                       alpha);
@@ -41,7 +41,8 @@ void Canvas::sprite_ext(SpriteId id, double frame, double x, double y, double xs
 
 void Canvas::strip(SpriteId id, double frame, std::span<const StripVertex> vertices, Color tint,
                    double alpha) {
-    if (id < 0 || static_cast<std::size_t>(id) >= assets_.sprite_count() || vertices.size() < 3)
+    if (!drawing() || id < 0 || static_cast<std::size_t>(id) >= assets_.sprite_count() ||
+        vertices.size() < 3)
         return;
     const SpriteInfo& info = assets_.sprite_info(id);
     renderer_->strip(id, info, wrap_frame(frame, info.frames), vertices, tint, alpha);
@@ -49,7 +50,7 @@ void Canvas::strip(SpriteId id, double frame, std::span<const StripVertex> verti
 
 void Canvas::skeleton(SkeletonId id, std::string_view anim, double frame, double x, double y,
                       double xscale, double yscale, Color tint, double alpha) {
-    if (id < 0 || static_cast<std::size_t>(id) >= assets_.skeleton_count()) return;
+    if (!drawing() || id < 0 || static_cast<std::size_t>(id) >= assets_.skeleton_count()) return;
     const SkeletonInfo& s = assets_.skeleton_info(id);
     const double left = x - s.xorig * xscale, right = x + (s.width - s.xorig) * xscale;
     const double top = y - s.yorig * yscale, bottom = y + (s.height - s.yorig) * yscale;
@@ -79,32 +80,38 @@ void Canvas::skeleton(SkeletonId id, std::string_view anim, double frame, double
 }
 
 void Canvas::rect(double x1, double y1, double x2, double y2, bool outline) {
+    if (!drawing()) return;
     const Color c[4] = {color_, color_, color_, color_};
     renderer_->rect(x1, y1, x2, y2, c, alpha_, outline);
 }
 
 void Canvas::rect_colors(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3,
                          Color c4, bool outline) {
+    if (!drawing()) return;
     const Color c[4] = {c1, c2, c3, c4};
     renderer_->rect(x1, y1, x2, y2, c, alpha_, outline);
 }
 
 void Canvas::circle(double cx, double cy, double r, bool outline) {
+    if (!drawing()) return;
     renderer_->circle(cx, cy, r, color_, alpha_, outline);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, double width) {
+    if (!drawing()) return;
     renderer_->line(x1, y1, x2, y2, width, color_, alpha_);
 }
 
 void Canvas::triangle(double x1, double y1, double x2, double y2, double x3, double y3,
                       bool outline) {
+    if (!drawing()) return;
     renderer_->triangle(x1, y1, x2, y2, x3, y3, color_, alpha_, outline);
 }
 
 void Canvas::text_ext(double x, double y, std::string_view s, double xscale, double yscale,
                       double angle) {
     if (font_ < 0) font_ = assets_.font("fnt_txt");
+    if (!drawing()) return;
     renderer_->text(font_, assets_.font_info(font_), x, y, s, halign_, valign_, xscale, yscale,
                     angle, color_, alpha_);
 }

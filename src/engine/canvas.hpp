@@ -50,6 +50,8 @@ public:
                   double angle);
 
     Assets& assets() { return assets_; }
+    // False while the renderer keeps nothing: every drawing call then returns at once.
+    bool drawing() const { return renderer_->draws(); }
 
 private:
     Assets& assets_;

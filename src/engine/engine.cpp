@@ -32,7 +32,7 @@ Engine::Engine(Backends backends)
     instances_.reserve(1024);
     snapshot_.reserve(1024);
     draw_order_.reserve(1024);
-    owned_.reserve(1024);
+    owned_.list.reserve(1024);
 }
 
 Engine::~Engine() = default;
@@ -73,8 +73,7 @@ void Engine::start() {
     if (room_ < 0 && !rooms_.empty()) enter_room(0);
 }
 
-Instance* Engine::adopt(std::unique_ptr<Instance> inst, double x, double y) {
-    Instance* raw = inst.get();
+Instance* Engine::adopt(Instance* raw, double x, double y) {
     raw->engine_ = this;
     raw->id_ = next_id_;
     next_id_ += 1;
@@ -86,8 +85,14 @@ Instance* Engine::adopt(std::unique_ptr<Instance> inst, double x, double y) {
     TypeBucket& b = types_[raw->type_];
     b.list.push_back(raw);
     ++b.active;
-    owned_.push_back(std::move(inst));
+    owned_.list.push_back(raw);
     instances_.push_back(raw);
+    // The lists a frame fills from the room's list grow now, in the frame that makes the
+    // crowd, not in the steady frames after it.
+    if (snapshot_.capacity() < instances_.capacity()) {
+        snapshot_.reserve(instances_.capacity());
+        draw_order_.reserve(instances_.capacity());
+    }
     raw->create();
     return raw;
 }
@@ -95,7 +100,7 @@ Instance* Engine::adopt(std::unique_ptr<Instance> inst, double x, double y) {
 Instance* Engine::create(std::string_view object, double x, double y) {
     auto it = registry_.find(object);
     if (it == registry_.end()) return nullptr;
-    return adopt(it->second(), x, y);
+    return adopt(it->second(owned_.pool), x, y);
 }
 
 void Engine::destroy(Instance* inst) {
@@ -392,7 +397,12 @@ void Engine::free_destroyed() {
         std::erase_if(b.list, [](const Instance* i) { return i->destroyed_; });
         b.dead = 0;
     }
-    std::erase_if(owned_, [](const std::unique_ptr<Instance>& i) { return i->destroyed_; });
+    // Their blocks are kept for the next instances of their size.
+    std::erase_if(owned_.list, [this](Instance* i) {
+        if (!i->destroyed_) return false;
+        owned_.pool.unmake(i);
+        return true;
+    });
 }
 
 bool Engine::step() {

@@ -51,7 +51,7 @@ public:
     virtual void draw_at_depth() = 0;
 };
 
-using Factory = std::unique_ptr<Instance> (*)();
+using Factory = Instance* (*)(InstancePool&);
 
 class Engine {
 public:
@@ -74,7 +74,7 @@ public:
     template <class T>
     void register_object() {
         object_type<T>();  // numbered now, so that no frame's first query of it allocates
-        register_object(T::kName, [] { return std::unique_ptr<Instance>(std::make_unique<T>()); });
+        register_object(T::kName, [](InstancePool& pool) -> Instance* { return pool.make<T>(); });
     }
     int add_room(RoomDef room);  // returns its index in the room order
     Assets& assets() { return assets_; }
@@ -105,7 +105,7 @@ public:
     // set members. It takes part in the frame from the next phase on.
     template <class T>
     T* create(double x, double y) {
-        return static_cast<T*>(adopt(std::make_unique<T>(), x, y));
+        return static_cast<T*>(adopt(owned_.pool.make<T>(), x, y));
     }
     Instance* create(std::string_view object, double x, double y);
     // Removes the instance from every query at once; its memory goes at the end of the frame.
@@ -224,7 +224,7 @@ protected:
     virtual void room_left() {}
 
 private:
-    Instance* adopt(std::unique_ptr<Instance> inst, double x, double y);
+    Instance* adopt(Instance* inst, double x, double y);
     Space pointer_space() const;
     bool counts(const Instance* i) const { return i->active_ && !i->destroyed_; }
     // One type's instances in instance order; those destroyed in this frame stay in the list,
@@ -271,7 +271,18 @@ private:
     bool ended_ = false;
     long frame_ = 0;
 
-    std::vector<std::unique_ptr<Instance>> owned_;
+    // Every instance made and not yet freed, in its pooled block.
+    struct Owned {
+        InstancePool pool;
+        std::vector<Instance*> list;
+        Owned() = default;
+        Owned(const Owned&) = delete;
+        Owned& operator=(const Owned&) = delete;
+        ~Owned() {
+            for (Instance* i : list) pool.unmake(i);
+        }
+    };
+    Owned owned_;
     std::vector<Instance*> instances_;  // the room's instances in instance order
     std::vector<Instance*> snapshot_;   // what the running phase walks
     std::vector<Instance*> draw_order_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/assets.hpp"
+#include "engine/instance_pool.hpp"
 #include "engine/object_type.hpp"
 #include "engine/platform.hpp"
 #include "engine/render.hpp"
@@ -128,6 +129,7 @@ public:
 
 private:
     friend class Engine;
+    friend class InstancePool;
     void sync_from_components();
     void sync_from_polar();
     void advance_skeleton();
@@ -139,12 +141,28 @@ private:
     Engine* engine_ = nullptr;
     std::uint64_t order_ = 0;  // instance order: placement, then creation
     ObjectType type_ = 0;
+    std::size_t storage_size_ = 0;  // the size of the block it lives in
     bool active_ = true;
     bool destroyed_ = false;
     int rank_[3] = {0, 0, 0};  // by UpdatePhase
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
     SkeletonState skeleton_;
 };
+
+template <class T>
+T* InstancePool::make() {
+    static_assert(alignof(T) <= kGrain, "an instance's block is aligned for any plain type");
+    void* block = take(sizeof(T));
+    T* obj = nullptr;
+    try {
+        obj = new (block) T();
+    } catch (...) {
+        give(block, sizeof(T));
+        throw;
+    }
+    static_cast<Instance*>(obj)->storage_size_ = sizeof(T);
+    return obj;
+}
 
 // The base of every object class: gives the class its registry name and its type for queries.
 //   class obj_splash : public Object<obj_splash> { static constexpr std::string_view kName = "...";

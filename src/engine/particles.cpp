@@ -15,6 +15,28 @@ double wrap_degrees(double d) {
     if (flt(d, 0)) d += 360.0;
     return d;
 }
+
+// Speed and heading from the velocity; a particle at rest keeps the heading it had.
+void settle_speed(Particle& p) {
+    const double s = std::sqrt(p.hspeed * p.hspeed + p.vspeed * p.vspeed);
+    p.speed = s;
+    if (fgt(s, 0)) {
+        p.heading_x = p.hspeed / s;
+        p.heading_y = p.vspeed / s;
+        p.direction_stale = true;
+    }
+    p.speed_stale = false;
+}
+
+void settle_direction(Particle& p) {
+    p.direction = point_direction(0, 0, p.heading_x, p.heading_y);
+    p.direction_stale = false;
+}
+
+void settle(Particle& p) {
+    if (p.speed_stale) settle_speed(p);
+    if (p.direction_stale) settle_direction(p);
+}
 }  // namespace
 
 // A system's particles and its depth. It is drawn by the engine among the instances, so it
@@ -38,6 +60,10 @@ public:
     // its own blend; the canvas is left on normal blending for whatever draws next.
     void draw_at_depth() override {
         if (particles_.empty()) return;
+        if (!canvas_.drawing()) {
+            canvas_.set_blend(Blend::normal);  // as a drawn system leaves it
+            return;
+        }
         for (const Particle& p : particles_) {
             if (canvas_.blend() != p.blend) canvas_.set_blend(p.blend);
             canvas_.sprite_ext(p.sprite, p.frame, p.x, p.y, p.size * p.xscale, p.size * p.yscale,
@@ -111,8 +137,9 @@ int Particles::total_count() const {
 }
 
 std::span<const Particle> Particles::particles(ParticleSystemId s) const {
-    const ParticleSystem* sys = find_system(s);
+    ParticleSystem* sys = find_system(s);
     if (!sys) return {};
+    for (Particle& p : sys->particles()) settle(p);  // speed and direction as they are now
     return std::span<const Particle>(sys->particles());
 }
 
@@ -249,13 +276,19 @@ void Particles::birth(ParticleSystem& sys, ParticleTypeId t, const ParticleType&
         p.speed = -p.speed;
         p.direction = wrap_degrees(p.direction + 180.0);
     }
-    p.hspeed = p.speed * dcos(p.direction);
-    p.vspeed = -p.speed * dsin(p.direction);
+    p.heading_x = dcos(p.direction);
+    p.heading_y = -dsin(p.direction);
+    p.hspeed = p.speed * p.heading_x;
+    p.vspeed = p.speed * p.heading_y;
     p.alpha = pt.alpha_start;
     p.speed_incr = pt.speed_incr;
     p.direction_incr = pt.direction_incr;
     p.gravity_x = pt.gravity * dcos(pt.gravity_direction);
     p.gravity_y = -pt.gravity * dsin(pt.gravity_direction);
+    // Exactly none of a change leaves the velocity alone; any other amount changes it.
+    p.motion = static_cast<unsigned char>((pt.direction_incr != 0 ? Particle::turns : 0) |
+                                          (pt.speed_incr != 0 ? Particle::accelerates : 0) |
+                                          (pt.gravity != 0 ? Particle::falls : 0));
     p.size_incr = pt.size_incr;
     p.size_wiggle = pt.size_wiggle;
     p.orientation_incr = pt.orientation_incr;
@@ -325,7 +358,7 @@ bool Particles::emitter_exists(ParticleEmitterId e) const {
 // --- The frame ----------------------------------------------------------------------------------
 
 // Per particle: it ages and dies when its age reaches its life; then its speed and direction
-// change, gravity joins its velocity, the velocity moves it, its size and orientation change
+// change (those that change), gravity joins its velocity, the velocity moves it, its size and orientation change
 // (each with its wiggle) and its alpha follows its age. Dead particles are squeezed out in
 // place, keeping the others in birth order.
 void Particles::advance() {
@@ -337,14 +370,26 @@ void Particles::advance() {
         for (std::size_t i = 0; i < ps.size(); ++i) {
             Particle& p = ps[i];
             if (++p.age >= p.life) continue;
-            p.speed += p.speed_incr;
-            if (fle(p.speed, 0)) p.speed = 0;
-            p.direction = wrap_degrees(p.direction + p.direction_incr);
-            p.hspeed = p.speed * dcos(p.direction) + p.gravity_x;
-            p.vspeed = -p.speed * dsin(p.direction) + p.gravity_y;
-            p.speed = std::hypot(p.hspeed, p.vspeed);
-            // A particle that has come to rest keeps its direction.
-            if (fgt(p.speed, 0)) p.direction = point_direction(0, 0, p.hspeed, p.vspeed);
+            if (p.motion & (Particle::turns | Particle::accelerates)) {
+                if (p.speed_stale) settle_speed(p);
+                if (p.motion & Particle::accelerates) {
+                    p.speed += p.speed_incr;
+                    if (fle(p.speed, 0)) p.speed = 0;
+                }
+                if (p.motion & Particle::turns) {
+                    if (p.direction_stale) settle_direction(p);
+                    p.direction = wrap_degrees(p.direction + p.direction_incr);
+                    p.heading_x = dcos(p.direction);
+                    p.heading_y = -dsin(p.direction);
+                }
+                p.hspeed = p.speed * p.heading_x + p.gravity_x;
+                p.vspeed = p.speed * p.heading_y + p.gravity_y;
+                if (p.motion & Particle::falls) p.speed_stale = true;
+            } else if (p.motion & Particle::falls) {
+                p.hspeed += p.gravity_x;
+                p.vspeed += p.gravity_y;
+                p.speed_stale = true;
+            }
             p.x += p.hspeed;
             p.y += p.vspeed;
             p.size += p.size_incr + wiggle(p.size_wiggle);

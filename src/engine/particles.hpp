@@ -50,7 +50,13 @@ struct ParticleType {
     Blend blend = Blend::normal;
 };
 
-// One living particle, as tests and the debug overlay read it.
+// One living particle, as tests and the debug overlay read it (through Particles::particles,
+// which brings its speed and direction up to date).
+//
+// A particle moves by its velocity (hspeed, vspeed). Its speed and direction are worked out
+// from the velocity only when something needs them: a particle that neither speeds up nor turns
+// keeps its velocity as it is, and gravity just adds to it, so a frame does no trigonometry
+// unless the particle's direction turns.
 struct Particle {
     ParticleTypeId type = kNoParticles;
     int age = 0, life = 1;
@@ -59,6 +65,14 @@ struct Particle {
     double x = 0, y = 0;
     double speed = 0, direction = 0;  // speed is never below 0
     double hspeed = 0, vspeed = 0;    // the velocity that moved it in its last frame
+    // Its direction as a unit vector (y down); kept while it comes to rest.
+    double heading_x = 1, heading_y = 0;
+    // What changes its velocity each frame, from its type at birth (the Motion bits).
+    unsigned char motion = 0;
+    // Speed and heading are behind the velocity (gravity has changed it since).
+    bool speed_stale = false;
+    // Direction is behind the heading.
+    bool direction_stale = false;
     double size = 1, orientation = 0, alpha = 1;
     // Kept from the type at birth.
     double speed_incr = 0, direction_incr = 0, gravity_x = 0, gravity_y = 0;
@@ -66,6 +80,8 @@ struct Particle {
     double alpha_start = 1, alpha_end = 1, xscale = 1, yscale = 1;
     Color color = kWhite;
     Blend blend = Blend::normal;
+
+    enum Motion : unsigned char { turns = 1, accelerates = 2, falls = 4 };
 };
 
 class ParticleSystem;

@@ -39,9 +39,34 @@ public:
     }
 
 private:
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t below(std::uint64_t bound);  // uniform in [0, bound)
     std::uint64_t s_[4]{};
     bool fixed_ = false;
 };
+
+// Inline: particles and puffs draw several numbers each, every frame.
+inline std::uint64_t Random::next() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+inline double Random::random_range(double a, double b) {
+    if (a > b) {
+        const double t = a;
+        a = b;
+        b = t;
+    }
+    const double unit = static_cast<double>(next() >> 11) * 0x1.0p-53;  // [0, 1)
+    const double v = a + (b - a) * unit;
+    return v < b ? v : a;  // guard the rounding at the top end
+}
 
 }  // namespace engine

@@ -79,6 +79,10 @@ public:
 
     // Drops every texture from video memory; they are loaded again when next drawn.
     virtual void flush_textures() = 0;
+
+    // False for a renderer that keeps nothing of what it is given (the recording renderer
+    // while it does not record): the canvas then hands it no drawing at all.
+    virtual bool draws() const { return true; }
 };
 
 }  // namespace engine

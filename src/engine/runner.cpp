@@ -100,9 +100,12 @@ int run(const Options& options, const GameFactory& make_game) {
     game->calls().set_enabled(dump != nullptr);
     game->start();
     int code = 0;
+    // One software renderer serves every screenshot of the run, with the sheets it has made;
+    // it is made again only when the window has changed its size.
+    std::unique_ptr<SdlRenderer> shot;
+    Size shot_size{0, 0};
     while (options.frames < 0 || game->frame() < options.frames) {
         const long next = game->frame() + 1;
-        std::unique_ptr<SdlRenderer> shot;
         std::unique_ptr<TeeRenderer> tee;
         const Options::Shot* want = nullptr;
         for (const auto& s : options.screenshots)
@@ -110,7 +113,11 @@ int run(const Options& options, const GameFactory& make_game) {
         if (want) {
             std::string error;
             const Size win = game->window_size();
-            shot = SdlRenderer::offscreen(std::max(1, win.w), std::max(1, win.h), game->assets(), error);
+            const Size size{std::max(1, win.w), std::max(1, win.h)};
+            if (!shot || size.w != shot_size.w || size.h != shot_size.h) {
+                shot = SdlRenderer::offscreen(size.w, size.h, game->assets(), error);
+                shot_size = size;
+            }
             if (!shot) {
                 std::fprintf(stderr, "pibbleton: cannot draw a screenshot (%s)\n", error.c_str());
                 code = 1;

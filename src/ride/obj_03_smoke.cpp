@@ -90,21 +90,29 @@ void obj_03_smoke::draw() {
     }
 
     auto& cv = g.canvas();
+    double last_grey = 0;  // the grey of the last row, as it was drawn
     for (Puff& p : train_smoke) {
-        // It drifts with the ground, rises (sinks once the train runs faster than 20), turns,
-        // grows and fades, faster while the train runs.
-        p.x -= s / 2;
-        p.y -= 2 * delta - v / 20;
-        p.angle += 1 * delta;
-        p.scale += 0.03 * delta;
-        p.alpha -= 0.002 * delta + v / 5000;
+        last_grey = p.grey;
+        // A puff that has faded out never shows again (its alpha only falls) and waits to be
+        // started afresh: it is neither moved nor tinted, only its grey goes on.
+        const bool faded = fle(p.alpha, 0);
+        if (!faded) {
+            // It drifts with the ground, rises (sinks once the train runs faster than 20),
+            // turns, grows and fades, faster while the train runs.
+            p.x -= s / 2;
+            p.y -= 2 * delta - v / 20;
+            p.angle += 1 * delta;
+            p.scale += 0.03 * delta;
+            p.alpha -= 0.002 * delta + v / 5000;
+        }
         // From near black to RGB(243, 243, 243) over 230 frames.
-        smoke_color = tint(p.grey);
+        const double grey = p.grey;
         if (flt(p.grey, kGreyTop)) p.grey += 2 * delta;
-        // A puff that has faded out shows nothing.
-        if (engine::fgt(p.alpha, 0))
+        if (!faded && engine::fgt(p.alpha, 0) && cv.drawing()) {
+            smoke_color = tint(grey);
             cv.sprite_ext(sprite_, p.frame, p.x, p.y, p.scale, p.scale, p.angle, smoke_color,
                           p.alpha);
+        }
         // Once the table is full, a dead puff is started again in place; the countdown being
         // set back, no second one is restarted in this frame.
         if (fle(ev(row, countdown), 0) && dead(p)) {
@@ -120,6 +128,9 @@ void obj_03_smoke::draw() {
             p = r;
         }
     }
+
+    // The tint the frame ends on is the last row's, drawn or not.
+    if (train_smoke.size() > 0) smoke_color = tint(last_grey);
 
     ev.add(row, countdown, -(0.5 + v));
 

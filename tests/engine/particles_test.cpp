@@ -257,6 +257,44 @@ TEST(Particles, SpeedChangeGravityAndTurningMoveAParticleInTheirOrder) {
     }
 }
 
+TEST(Particles, AVelocityIsKeptExactlyUntilSomethingChangesIt) {
+    // A particle that neither speeds up, turns nor falls moves by the very velocity it was
+    // born with; gravity alone adds to it and nothing else. Working speed and direction out
+    // and back each frame would wear the velocity's last bits away.
+    struct Case { const char* name; double gravity; };
+    const Case cases[] = {{"drifts", 0}, {"falls", 0.17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        auto& P = r.parts();
+        const auto sys = P.create_system(0);
+        const auto t = P.create_type();
+        P.type_life(t, 500, 500);
+        P.type_direction(t, 37, 37, 0);
+        P.type_speed(t, 7.3, 7.3, 0);
+        P.type_gravity(t, c.gravity, 250);
+        P.create_particles(sys, 0, 0, t);
+        const Particle born = P.particles(sys)[0];
+        const double gx = c.gravity * dcos(250), gy = -c.gravity * dsin(250);
+        double h = born.hspeed, v = born.vspeed, x = 0, y = 0;
+        for (int k = 0; k < 300; ++k) {
+            h += gx;
+            v += gy;
+            x += h;
+            y += v;
+        }
+        r.steps(300);
+        const Particle& p = P.particles(sys)[0];
+        EXPECT_EQ(p.hspeed, h);
+        EXPECT_EQ(p.vspeed, v);
+        EXPECT_EQ(p.x, x);
+        EXPECT_EQ(p.y, y);
+        // Its speed and direction read as its velocity says.
+        EXPECT_TRUE(Feq(p.speed, std::hypot(h, v)));
+        EXPECT_TRUE(same_angle(p.direction, point_direction(0, 0, h, v))) << p.direction;
+    }
+}
+
 TEST(Particles, DirectionAndSpeedAtBirthStayInTheirRanges) {
     struct Case { double dir_min, dir_max, speed_min, speed_max; };
     const Case cases[] = {

@@ -826,6 +826,15 @@ TEST_F(SdlRendererTest, WritePngWritesTheFrameAtTheSurfaceSize) {
     for (Pt p : {Pt{150, 150}, Pt{50, 50}, Pt{580, 290}, Pt{700, 300}})
         EXPECT_EQ(png_at(p.x, p.y), at(p.x, p.y)) << p.x << "," << p.y;
     EXPECT_EQ(png_at(150, 150), rgb(255, 0, 0));
+    // Every row lands where it belongs, colour and alpha alike.
+    int wrong = 0;
+    for (int y = 0; y < kH; y += 3)
+        for (int x = 0; x < kW; x += 5) {
+            const auto want = r->read_pixel(x, y);
+            const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            if (rgb(p[0], p[1], p[2]) != want.color || p[3] != want.alpha) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
     EXPECT_FALSE(r->write_png("/nonexistent-folder/shot.png"));
 }
 

@@ -14,24 +14,23 @@ void RecordingRenderer::set_space(const Space& space) {
     overlay_ = space.overlay;
 }
 
-DrawCall& RecordingRenderer::push(DrawCall::Kind kind) {
+// With recording off a call is only counted: nothing is built for it.
+DrawCall* RecordingRenderer::push(DrawCall::Kind kind) {
     ++call_count_;
-    if (!recording_) {
-        scratch_ = DrawCall{};
-        scratch_.kind = kind;
-        return scratch_;
-    }
+    if (!recording_) return nullptr;
     DrawCall& c = calls_.emplace_back();
     c.kind = kind;
     c.blend = blend_;
     c.overlay = overlay_;
-    return c;
+    return &c;
 }
 
 void RecordingRenderer::sprite(SpriteId id, const SpriteInfo&, int frame, double x, double y,
                                double xscale, double yscale, double angle, Color tint,
                                double alpha) {
-    DrawCall& c = push(DrawCall::Kind::sprite);
+    DrawCall* const rec = push(DrawCall::Kind::sprite);
+    if (!rec) return;
+    DrawCall& c = *rec;
     c.sprite = id;
     c.frame = frame;
     c.x = x;
@@ -45,7 +44,9 @@ void RecordingRenderer::sprite(SpriteId id, const SpriteInfo&, int frame, double
 
 void RecordingRenderer::rect(double x1, double y1, double x2, double y2,
                              const Color (&corners)[4], double alpha, bool outline) {
-    DrawCall& c = push(DrawCall::Kind::rect);
+    DrawCall* const rec = push(DrawCall::Kind::rect);
+    if (!rec) return;
+    DrawCall& c = *rec;
     c.x = x1;
     c.y = y1;
     c.x2 = x2;
@@ -57,7 +58,9 @@ void RecordingRenderer::rect(double x1, double y1, double x2, double y2,
 
 void RecordingRenderer::circle(double cx, double cy, double r, Color color, double alpha,
                                bool outline) {
-    DrawCall& c = push(DrawCall::Kind::circle);
+    DrawCall* const rec = push(DrawCall::Kind::circle);
+    if (!rec) return;
+    DrawCall& c = *rec;
     c.x = cx;
     c.y = cy;
     c.x2 = r;
@@ -68,7 +71,9 @@ void RecordingRenderer::circle(double cx, double cy, double r, Color color, doub
 
 void RecordingRenderer::line(double x1, double y1, double x2, double y2, double width,
                              Color color, double alpha) {
-    DrawCall& c = push(DrawCall::Kind::line);
+    DrawCall* const rec = push(DrawCall::Kind::line);
+    if (!rec) return;
+    DrawCall& c = *rec;
     c.x = x1;
     c.y = y1;
     c.x2 = x2;
@@ -80,7 +85,9 @@ void RecordingRenderer::line(double x1, double y1, double x2, double y2, double 
 
 void RecordingRenderer::triangle(double x1, double y1, double x2, double y2, double x3,
                                  double y3, Color color, double alpha, bool outline) {
-    DrawCall& c = push(DrawCall::Kind::triangle);
+    DrawCall* const rec = push(DrawCall::Kind::triangle);
+    if (!rec) return;
+    DrawCall& c = *rec;
     c.x = x1;
     c.y = y1;
     c.x2 = x2;
@@ -94,12 +101,13 @@ void RecordingRenderer::triangle(double x1, double y1, double x2, double y2, dou
 
 void RecordingRenderer::strip(SpriteId id, const SpriteInfo&, int frame,
                               std::span<const StripVertex> vertices, Color tint, double alpha) {
-    DrawCall& c = push(DrawCall::Kind::strip);
+    DrawCall* const rec = push(DrawCall::Kind::strip);
+    if (!rec) return;
+    DrawCall& c = *rec;
     c.sprite = id;
     c.frame = frame;
     c.color = tint;
     c.alpha = alpha;
-    if (!recording_) return;
     c.first_vertex = vertices_.size();
     c.vertex_count = vertices.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -108,7 +116,9 @@ void RecordingRenderer::strip(SpriteId id, const SpriteInfo&, int frame,
 void RecordingRenderer::text(FontId font, const FontInfo&, double x, double y, std::string_view s,
                              HAlign, VAlign, double xscale, double yscale, double angle,
                              Color color, double alpha) {
-    DrawCall& c = push(DrawCall::Kind::text);
+    DrawCall* const rec = push(DrawCall::Kind::text);
+    if (!rec) return;
+    DrawCall& c = *rec;
     c.font = font;
     c.x = x;
     c.y = y;
@@ -117,7 +127,7 @@ void RecordingRenderer::text(FontId font, const FontInfo&, double x, double y, s
     c.angle = angle;
     c.color = color;
     c.alpha = alpha;
-    if (recording_) c.text.assign(s);
+    c.text.assign(s);
 }
 
 }  // namespace engine

@@ -27,7 +27,8 @@ struct DrawCall {
 
 class RecordingRenderer final : public Renderer {
 public:
-    // With recording off only the count of calls is kept (benchmarks).
+    // With recording off only the count of calls is kept, and nothing is built (benchmarks,
+    // headless runs).
     void set_recording(bool on) { recording_ = on; }
 
     void begin_frame(int window_w, int window_h) override;
@@ -49,6 +50,7 @@ public:
               HAlign halign, VAlign valign, double xscale, double yscale, double angle,
               Color color, double alpha) override;
     void flush_textures() override { ++flushes_; }
+    bool draws() const override { return recording_; }
 
     const std::vector<DrawCall>& calls() const { return calls_; }
     // The vertices of a recorded strip.
@@ -56,15 +58,15 @@ public:
         return std::span<const StripVertex>(vertices_).subspan(c.first_vertex, c.vertex_count);
     }
     long frames_drawn() const { return frames_drawn_; }
+    // The drawing calls that reached it (the canvas sends none while it does not record).
     long call_count() const { return call_count_; }
     int flushes() const { return flushes_; }
     const Space& space() const { return space_; }
 
 private:
-    DrawCall& push(DrawCall::Kind kind);
+    DrawCall* push(DrawCall::Kind kind);  // null while not recording
     std::vector<DrawCall> calls_;
     std::vector<StripVertex> vertices_;  // of every strip of the frame, kept from frame to frame
-    DrawCall scratch_{};
     bool recording_ = true;
     bool overlay_ = false;
     Blend blend_ = Blend::normal;

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/png_file.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/sdl_placeholder.hpp"
 #include "engine/sdl/sdl_text_cache.hpp"
@@ -537,9 +538,14 @@ void SdlRenderer::flush_textures() {
 }
 
 bool SdlRenderer::write_png(const std::string& path) const {
-    if (!impl_->target) return false;
+    SDL_Surface* s = impl_->target.get();
+    if (!s) return false;
     impl_->flush();
-    return IMG_SavePNG(impl_->target.get(), path.c_str()) == 0;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    // The surface is RGBA32: its bytes are R, G, B, A in memory, as the file keeps them.
+    const bool ok = write_png_rgba(path, s->w, s->h, static_cast<const std::uint8_t*>(s->pixels), s->pitch);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return ok;
 }
 
 SdlRenderer::Pixel SdlRenderer::read_pixel(int x, int y) const {

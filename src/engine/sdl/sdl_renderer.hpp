@@ -44,7 +44,8 @@ public:
               Color color, double alpha) override;
     void flush_textures() override;
 
-    // Offscreen renderers only: writes what was drawn last as a PNG. False on failure.
+    // Offscreen renderers only: writes what was drawn last as a PNG, at the fastest
+    // compression. False on failure.
     bool write_png(const std::string& path) const;
 
     // Offscreen renderers only: one pixel of what was drawn (transparent black outside the
@@ -110,6 +111,7 @@ public:
         b_.text(font, info, x, y, s, h, v, xs, ys, angle, color, alpha);
     }
     void flush_textures() override { a_.flush_textures(); b_.flush_textures(); }
+    bool draws() const override { return a_.draws() || b_.draws(); }
 
 private:
     Renderer& a_;

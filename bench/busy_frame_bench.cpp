@@ -1,0 +1,158 @@
+// The busiest frame the train room's route brings: a big station on screen with a bear and its
+// bees, four more animals, steam from the dome and at the wheels, and a confetti burst. Each
+// frame is timed on its own; the median, the 99th percentile and the worst frame are reported
+// in microseconds, for 30, 60 and 120 bees and 250, 500 and 1000 pieces of confetti, so that
+// the cost of a bee and of a particle can be read off. The scene is built by object name only,
+// so that the same file measures an older engine side by side.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <time.h>
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "app/setup.hpp"
+#include "engine/headless/headless_platform.hpp"
+#include "engine/headless/recording_renderer.hpp"
+#include "ride/obj_03_mngr_event.hpp"
+#include "shared/event_table.hpp"
+
+#if __has_include("allocation_counter.hpp")
+#include "allocation_counter.hpp"
+#define BUSY_FRAME_COUNTS_ALLOCATIONS 1
+#endif
+
+namespace pibbleton {
+namespace {
+
+double thread_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+constexpr int kConfettiRound = 60;  // frames between bursts; confetti lives 60 to 250 frames
+
+struct BusyStation {
+    std::unique_ptr<Game> game;
+    int confetti = 0;
+    long frames = 0;
+    bool made = false;  // the upkeep made something before this frame
+
+    BusyStation(int bees, int particles) : confetti(particles) {
+        auto r = std::make_unique<engine::RecordingRenderer>();
+        r->set_recording(false);  // the game's logic alone
+        const auto dir = std::filesystem::temp_directory_path() / "pibbleton-bench";
+        std::filesystem::create_directories(dir);
+        game = make_game({std::make_unique<engine::HeadlessPlatform>(), std::move(r)},
+                         GameConfig{dir.string(), PIBBLETON_ASSETS_DIR});
+        game->calls().set_enabled(false);
+        game->start();
+        game->room_goto("room_train");
+        game->step();
+        Game& g = *game;
+        // No route schedule: the scene below stays as it is built.
+        for (const char* name : {"03_mngr_objects", "03_depot_1", "03_platform"})
+            while (engine::Instance* i = g.first_named(name)) g.destroy(i);
+        Table& ev = g.glb.GLB_event;
+        // The train stands at the big station.
+        ev.set(EventRow::big_station, BigStationCell::big_station_style, 2);
+        ev.set(EventRow::big_station, BigStationCell::big_station_x, 200);
+        ev.set(EventRow::big_station, BigStationCell::big_station_stop_pending, 0);
+        g.create("03_bigstation1_bg", 200, 630);
+        g.create("03_bigstation1_gr", 1150, 720);
+        engine::Instance* bear = g.create("03_bear", 700, 555);
+        double ax = 300;
+        for (const char* animal : {"03_fox", "03_dog", "03_cat", "03_pig"}) {
+            g.create(animal, ax, 555);
+            ax += 150;
+        }
+        auto& rng = g.random();
+        for (int b = 0; b < bees; ++b)
+            g.create("03_bee", bear->x + rng.irandom_range(-300, 300), bear->y - rng.irandom_range(100, 300));
+        for (int i = 0; i < 120; ++i) {
+            upkeep();
+            game->step();
+        }
+    }
+
+    // Before a frame: the steam is made again when it has ended, the confetti burst every round.
+    void upkeep() {
+        Game& g = *game;
+        made = false;
+        if (g.count("03_steam") == 0) made = g.create("03_steam", 0, 0) != nullptr;
+        if (g.count("03_smoke_wls") == 0) made = g.create("03_smoke_wls", 0, 0) != nullptr || made;
+        if (frames % kConfettiRound == 0) {
+            auto* events = static_cast<obj_03_mngr_event*>(g.first_named("03_mngr_event"));
+            auto& p = g.particles();
+            p.clear(static_cast<int>(events->part_sys_racket));
+            p.burst(static_cast<int>(events->part_sysEm_conf), static_cast<int>(events->part_type_racket_conf),
+                    confetti);
+            made = true;
+        }
+        ++frames;
+    }
+};
+
+void BM_BusiestStationFrame(benchmark::State& state) {
+    BusyStation s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<double> us, cpu;
+    us.reserve(static_cast<std::size_t>(state.max_iterations));
+    cpu.reserve(static_cast<std::size_t>(state.max_iterations));
+    long steady_frames = 0, steady_allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();  // the scene's upkeep is not the frame's
+        s.upkeep();
+        const int instances = s.game->instance_count();
+#ifdef BUSY_FRAME_COUNTS_ALLOCATIONS
+        const long allocations = bench::allocations();
+#endif
+        state.ResumeTiming();
+        const double c0 = thread_us();
+        const auto t0 = std::chrono::steady_clock::now();
+        s.game->step();
+        const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = thread_us();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        cpu.push_back(c1 - c0);
+        // A frame that makes or frees nothing is a steady one.
+        if (!s.made && s.game->instance_count() == instances) {
+            ++steady_frames;
+#ifdef BUSY_FRAME_COUNTS_ALLOCATIONS
+            steady_allocations += bench::allocations() - allocations;
+#endif
+        }
+    }
+    std::sort(us.begin(), us.end());
+    std::sort(cpu.begin(), cpu.end());
+    const auto at = [](const std::vector<double>& v, double q) {
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    state.counters["median_us"] = at(us, 0.5);
+    state.counters["p99_us"] = at(us, 0.99);
+    state.counters["worst_us"] = us.back();
+    state.counters["cpu_median_us"] = at(cpu, 0.5);
+    state.counters["cpu_p99_us"] = at(cpu, 0.99);
+    state.counters["cpu_worst_us"] = cpu.back();
+    state.counters["bees"] = static_cast<double>(s.game->count("03_bee"));
+    state.counters["particles"] = static_cast<double>(s.game->particles().total_count());
+    state.counters["instances"] = static_cast<double>(s.game->instance_count());
+#ifdef BUSY_FRAME_COUNTS_ALLOCATIONS
+    state.counters["allocs_per_steady_frame"] =
+        steady_frames ? static_cast<double>(steady_allocations) / static_cast<double>(steady_frames) : 0;
+#endif
+}
+BENCHMARK(BM_BusiestStationFrame)
+    ->ArgNames({"bees", "confetti"})
+    ->Args({30, 250})
+    ->Args({60, 250})
+    ->Args({120, 250})
+    ->Args({30, 500})
+    ->Args({30, 1000})
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pibbleton

@@ -1,0 +1,81 @@
+#include "engine/png_file.hpp"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+namespace {
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v >> 24));
+    out.push_back(static_cast<std::uint8_t>(v >> 16));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    out.push_back(static_cast<std::uint8_t>(v));
+}
+
+// A chunk: its length, its type, its data and the CRC of type and data.
+void chunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data,
+           std::size_t n) {
+    put32(out, static_cast<std::uint32_t>(n));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + n);
+    const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(n + 4));
+    put32(out, static_cast<std::uint32_t>(crc));
+}
+
+// The image data: each row a filter byte (none) and its pixels, deflated at the fastest level.
+bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch,
+                  std::vector<std::uint8_t>& out) {
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    out.resize(deflateBound(&z, static_cast<uLong>((row + 1) * static_cast<std::size_t>(h))) + 64);
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    static const std::uint8_t kNoFilter = 0;
+    bool ok = true;
+    for (int y = 0; y < h && ok; ++y) {
+        z.next_in = const_cast<Bytef*>(&kNoFilter);
+        z.avail_in = 1;
+        ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
+        z.next_in = const_cast<Bytef*>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch));
+        z.avail_in = static_cast<uInt>(row);
+        ok = ok && deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
+    }
+    ok = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return ok;
+}
+
+}  // namespace
+
+bool write_png_rgba(const std::string& path, int w, int h, const std::uint8_t* pixels, int pitch) {
+    if (w <= 0 || h <= 0 || !pixels) return false;
+    std::vector<std::uint8_t> data;
+    if (!deflate_rows(w, h, pixels, pitch, data)) return false;
+
+    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    file.reserve(data.size() + 64);
+    std::vector<std::uint8_t> header;
+    put32(header, static_cast<std::uint32_t>(w));
+    put32(header, static_cast<std::uint32_t>(h));
+    // 8 bits a channel, RGBA, deflate, adaptive filtering (each row says its own), no interlace.
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    chunk(file, "IHDR", header.data(), header.size());
+    chunk(file, "IDAT", data.data(), data.size());
+    chunk(file, "IEND", nullptr, 0);
+
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    const bool closed = std::fclose(f) == 0;
+    if (written && closed) return true;
+    std::remove(path.c_str());
+    return false;
+}
+
+}  // namespace engine
