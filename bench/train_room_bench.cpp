@@ -127,7 +127,7 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
         Table& ev = g.glb.GLB_event;
         long frames = 0, laps = 0, riding_frames = 0, boardings = 0, light_taps = 0;
         double last = ev(EventRow::train, TrainCell::metr_way);
-        const long before = g_allocations.load();
+        const long before = bench::allocations();
         long steady_allocations = 0, steady_frames = 0;
         bool released = true;
         auto push = [&](engine::ScriptEvent::Kind kind, double x, double y) {
@@ -168,7 +168,7 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
                 }
                 released = !pressed;
             }
-            const long a = g_allocations.load();
+            const long a = bench::allocations();
             const int instances = g.instance_count();
             const double seats = ev(EventRow::wagon_1, WagonCell::wagon_seats) + ev(EventRow::wagon_2, WagonCell::wagon_seats);
             ride.drive();
@@ -176,7 +176,7 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
             boardings += seats_after > seats;
             riding_frames += seats_after > 2 * seats_free;
             if (g.instance_count() == instances) {
-                steady_allocations += g_allocations.load() - a;
+                steady_allocations += bench::allocations() - a;
                 ++steady_frames;
             }
             const double m = ev(EventRow::train, TrainCell::metr_way);
@@ -191,7 +191,7 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
         state.counters["boardings"] = static_cast<double>(boardings);
         state.counters["riding_share"] = frames ? static_cast<double>(riding_frames) / frames : 0;
         state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-        state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
         state.counters["allocs_per_steady_frame"] =
             steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
         state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
