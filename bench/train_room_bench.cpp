@@ -120,6 +120,8 @@ BENCHMARK(BM_TenLapRide)->Unit(benchmark::kMillisecond)->Iterations(1);
 // station and light; at each small station the child presses on every animal that waits there
 // with a life of its own (the hedgehog, the elephant, the fox, the dog, the cat), which boards or
 // does its trick; riders leave by themselves at the big stations, which hold the train till then.
+// The obstacles (the apple heap, the hay cart) are taken off the track as they come: clearing
+// them is not what this measures, and this child does not know how.
 void BM_TenLapsWithRiders(benchmark::State& state) {
     for (auto _ : state) {
         Ride ride(false);
@@ -139,6 +141,8 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
             ride.platform->push(e);
         };
         while (laps < 10 && frames < 600000) {
+            for (const char* name : {"03_heap_apple", "03_apple", "03_cart", "03_cart_collisionMask", "03_hay", "03_hay_line"})
+                while (engine::Instance* i = g.first_named(name)) g.destroy(i);
             // The child: one press every ten frames while the train stands at a small station, on
             // a waiting animal; the red light is tapped to green.
             if (!released) {

@@ -1,8 +1,8 @@
-// A monkey in the train room: 200,000 frames of seeded random presses, holds, swipes, arrow
-// keys, back keys and pause pulses. Most visits start a little before a station where animals of
-// their own life wait (the cat, the elephant, the dog and the fox, the hedgehog), with big
-// stations between, so that the monkey's presses make them board, ride, do their tricks, get off
-// and leave. Nothing may crash, the locomotive never stays off the visible room for more than a
+// A monkey in the train room: 200,000 frames (60,000 in the sanitizer build) of seeded random
+// presses, holds, swipes, arrow keys, back keys and pause pulses. Most visits start with the train
+// standing at a station where animals of their own life wait (the cat, the elephant, the dog and
+// the fox, the hedgehog), so that the monkey's presses make them board, ride, do their tricks and
+// get off. Nothing may crash, the locomotive never stays off the visible room for more than a
 // few seconds, no one offer holds the tap arbiter for more than a few seconds, and the instances
 // stay bounded.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../engine/allocation_count.hpp"
 #include "engine/random.hpp"
 #include "passengers/obj_03_elephant_confetti.hpp"
 #include "passengers/obj_03_elephant.hpp"
@@ -32,7 +33,8 @@ void each_passenger(Game& g, F f) {
 }
 
 TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
-    constexpr long kFrames = 200000;
+    // 200,000 frames; the sanitizer build, which takes well over a minute for them, runs 60,000.
+    const long kFrames = allocation_count::available() ? 200000 : 60000;
     constexpr long kOffScreenLimit = 300;  // frames: five seconds
     constexpr long kHeldLimit = 300;       // frames one offer may hold the arbiter
     // At the marks of the stations of the first lap's animals with a life of their own: the cat
