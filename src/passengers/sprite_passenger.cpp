@@ -46,7 +46,8 @@ void SpritePassenger::create() {
 }
 
 void SpritePassenger::take_current_station() {
-    const obj_03_station* st = game().first<obj_03_station>();
+    // Only its id is kept, so it is asked for by type: whatever class stands for a station.
+    const engine::Instance* st = game().first(engine::object_type<obj_03_station>());
     own_station_ = st ? st->id() : 0;
 }
 
