@@ -27,9 +27,10 @@ std::ostream& operator<<(std::ostream& os, const Made& m) { return os << m.what 
 std::vector<Made>* g_made = nullptr;
 
 // Stand-ins for the stops: they note their creation at the path distance and go 10 m later,
-// well past their mark's window and long before the next of their kind.
-template <const char* Name>
-class obj_stop_probe : public GameObject<obj_stop_probe<Name>> {
+// well past their mark's window and long before the next of their kind. Base is what a stand-in
+// is to the objects that ask for its class.
+template <const char* Name, class Base>
+class StopProbe : public Base {
 public:
     static constexpr std::string_view kName = Name;
     double made_at = 0;
@@ -42,8 +43,18 @@ public:
         if (std::fabs(metres() - made_at) > 10) this->game().destroy(this);
     }
 };
+template <const char* Name>
+class obj_stop_probe final : public StopProbe<Name, GameObject<obj_stop_probe<Name>>> {};
+
 constexpr char kDepot[] = "03_depot_1", kPlatform[] = "03_platform", kLight[] = "03_traffic_light",
                kStation[] = "03_station", kBigBg[] = "03_bigstation1_bg", kBigGr[] = "03_bigstation1_gr";
+
+// The small station's stand-in is a station to those that ask for one by its class (a passenger
+// notes the station it waits at), with a stand-in's life and nothing drawn.
+class obj_station_probe final : public StopProbe<kStation, obj_03_station> {
+public:
+    void draw() override {}
+};
 
 struct Route {
     testing::TestGame t;
@@ -54,7 +65,7 @@ struct Route {
         g.register_object<obj_stop_probe<kDepot>>();
         g.register_object<obj_stop_probe<kPlatform>>();
         g.register_object<obj_stop_probe<kLight>>();
-        g.register_object<obj_stop_probe<kStation>>();
+        g.register_object<obj_station_probe>();
         g.register_object<obj_stop_probe<kBigBg>>();
         g.register_object<obj_stop_probe<kBigGr>>();
         t.start();
