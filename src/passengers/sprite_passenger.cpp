@@ -46,7 +46,7 @@ void SpritePassenger::create() {
 }
 
 void SpritePassenger::take_current_station() {
-    // Only its id is kept, so it is asked for by type: whatever class stands for a station.
+    // Read as an instance: only its id is kept (a test's stand-in may share the name only).
     const engine::Instance* st = game().first(engine::object_type<obj_03_station>());
     own_station_ = st ? st->id() : 0;
 }
