@@ -113,7 +113,7 @@ TEST(PassengerScreenshots, WaitingJumpingRidingConfettiAndTheBall) {
                 EXPECT_GE(drawn, p.at_least);
             }
         }
-    }, 21000));
+    }));
     ASSERT_EQ(checked, 5);
 
     testing::TempDir d;
