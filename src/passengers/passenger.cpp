@@ -14,6 +14,8 @@
 #include "passengers/obj_03_owl.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_pig_apple.hpp"
+#include "passengers/obj_03_rabbit.hpp"
+#include "passengers/obj_03_rabbit_carrot.hpp"
 #include "passengers/obj_03_racket.hpp"
 #include "passengers/obj_03_racket_star.hpp"
 #include "passengers/obj_03_robot.hpp"
@@ -86,7 +88,9 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, rabbit, monkey, bear>(game);
+    register_stand_ins<parrot, monkey, bear>(game);
+    game.register_object<obj_03_rabbit>();
+    game.register_object<obj_03_rabbit_carrot>();
     game.register_object<obj_03_pig>();
     game.register_object<obj_03_pig_apple>();
     game.register_object<obj_03_owl>();

@@ -1,6 +1,6 @@
 #pragma once
 // The fifteen passenger species by name, the poses and tap codes they share, and the stand-in
-// of the species whose own life is still to come (the parrot, rabbit, monkey and bear):
+// of the species whose own life is still to come (the parrot, monkey and bear):
 // created by the route schedule with nothing set but its position,
 // it stands in pose_stay on the platform facing left, moves with the ground and destroys itself
 // once it has left the screen at x -810. The sprite species that live their life on the
@@ -83,7 +83,6 @@ public:
 };
 
 using obj_03_parrot = obj_passenger<parrot>;
-using obj_03_rabbit = obj_passenger<rabbit>;
 using obj_03_monkey = obj_passenger<monkey>;
 using obj_03_bear = obj_passenger<bear>;
 

@@ -11,6 +11,7 @@
 #include "passengers/obj_03_hedgehog.hpp"
 #include "passengers/obj_03_owl.hpp"
 #include "passengers/obj_03_pig.hpp"
+#include "passengers/obj_03_rabbit.hpp"
 #include "passengers/twin_passenger.hpp"
 
 namespace pibbleton {
@@ -133,6 +134,25 @@ TEST(PassengerStrips, TheHeadTricksStripsCoverTheirCounters) {
         l.step();
         ASSERT_EQ(l.p->pose, pose_trick);
         l.until_pose(pose_stay, 300);
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
+    {
+        SCOPED_TRACE("rabbit");
+        Life l;
+        l.make<obj_03_rabbit>();
+        for (int i = 0; i < 100 && l.p->pose != pose_trick && !::testing::Test::HasFatalFailure(); ++i) {
+            l.s.offer(*l.p, touch_trick);  // throws until a meal comes
+            l.step();
+        }
+        ASSERT_EQ(l.p->pose, pose_trick);
+        l.until_pose(pose_stay, 400);
+        l.p->random_true = 1;  // hops in place now and then
+        l.run(3000);
+        l.p->random_true = 0;
+        l.p->pose = pose_stay;
+        l.p->y = 555;
+        l.p->set_vspeed(0);
         l.whole_life();
         EXPECT_GT(l.bodies, 1000);
     }
