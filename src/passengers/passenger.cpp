@@ -1,6 +1,8 @@
 #include "passengers/passenger.hpp"
 
 #include "engine/numbers.hpp"
+#include "passengers/obj_03_bear.hpp"
+#include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_boar.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant.hpp"
@@ -27,10 +29,6 @@ template <std::size_t... I>
 std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
     return {engine::object_type<obj_passenger<static_cast<SpeciesId>(I)>>()...};
 }
-
-// The stations are the ride's objects, above the passengers: known here by their types alone.
-const engine::ObjectType kStation = engine::object_type_of("03_station");
-const engine::ObjectType kBigStation = engine::object_type_of("03_bigstation1_bg");
 }  // namespace
 
 engine::ObjectType species_type(SpeciesId s) {
@@ -58,21 +56,6 @@ void Passenger::members(engine::MemberSink& m) const {
     if (!species().animindex.empty()) m(species().animindex, animindex);
 }
 
-void obj_03_bee::create() {
-    depth = game().random().choose({360.0, 380.0});
-    sprite_index = game().assets().sprite("spr_03_bee_fly");
-    image_speed = 0;
-}
-
-void obj_03_bee::update() {
-    Game& g = game();
-    x -= ground_step(g);
-    const bool no_station = g.count(kStation) == 0 && g.count(kBigStation) == 0;
-    if (engine::fle(y, -100) || engine::fge(y, 800) || engine::fle(x, -100) ||
-        (engine::fgt(x, 1300) && no_station))
-        g.destroy(this);
-}
-
 void register_passengers(Game& game) {
     game.register_object<obj_03_hedgehog>();
     game.register_object<obj_03_elephant>();
@@ -80,7 +63,8 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, rabbit, monkey, bear, pig, owl>(game);
+    register_stand_ins<parrot, rabbit, monkey, pig, owl>(game);
+    game.register_object<obj_03_bear>();
     game.register_object<obj_03_hippo>();
     game.register_object<obj_03_crocodile>();
     game.register_object<obj_03_kangaroo>();
