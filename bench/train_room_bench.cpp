@@ -73,12 +73,16 @@ BENCHMARK(BM_TrainRoomFullSpeed)->Unit(benchmark::kMicrosecond);
 
 // Ten laps of the route at the top speed's scroll: every stop, station and animal the schedule
 // places comes and goes. The world is driven at a steady scroll (the stops would otherwise hold
-// the train for the child's taps).
+// the train for the child's taps), the train's speed held where the sound director hears its
+// loops, clicks and clack. With argument 0 the room runs without its sound director, to show
+// what the director costs.
 void BM_TenLapRide(benchmark::State& state) {
     for (auto _ : state) {
         Ride ride(false);
         Game& g = *ride.game;
         g.destroy(g.first<obj_03_mngr_train>());
+        if (state.range(0) == 0)
+            while (engine::Instance* i = g.first_named("03_sounds")) g.destroy(i);
         Table& ev = g.glb.GLB_event;
         long frames = 0, laps = 0;
         double last = 0;
@@ -86,6 +90,7 @@ void BM_TenLapRide(benchmark::State& state) {
         long steady_allocations = 0, steady_frames = 0;
         while (laps < 10) {
             ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
+            ev.set(EventRow::train, TrainCell::train_velocity, 7);
             ev.add(EventRow::train, TrainCell::metr_way, 0.149);
             const long a = bench::allocations();
             const int instances = g.instance_count();
@@ -110,7 +115,7 @@ void BM_TenLapRide(benchmark::State& state) {
         state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
 }
-BENCHMARK(BM_TenLapRide)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TenLapRide)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pibbleton

@@ -2,6 +2,7 @@
 // A headless game for tests: recording backends, a fixed seed, a private data folder, and
 // scripted input pushed frame by frame.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -40,6 +41,8 @@ struct TestGameOptions {
     bool standard_rooms = true;  // the game's own rooms; false leaves the rooms to the test
     std::uint64_t seed = 7;
     std::string assets_dir = PIBBLETON_ASSETS_DIR;
+    // Makes the audio backend, called once as the game is made; none: the recording backend.
+    std::function<std::unique_ptr<engine::AudioBackend>()> audio_backend{};
 };
 
 // Whether the instance that had this id still lives. The engine frees a destroyed instance at
@@ -57,8 +60,9 @@ public:
         auto renderer = std::make_unique<engine::RecordingRenderer>();
         platform_ = platform.get();
         renderer_ = renderer.get();
-        game_ = std::make_unique<Game>(engine::Engine::Backends{std::move(platform), std::move(renderer)},
-                                       dir_.str());
+        engine::Engine::Backends backends{std::move(platform), std::move(renderer)};
+        if (o.audio_backend) backends.audio_backend = o.audio_backend();
+        game_ = std::make_unique<Game>(std::move(backends), dir_.str());
         game_->assets().load(o.assets_dir);
         game_->random().seed_with(o.seed);
         game_->random().set_fixed(true);

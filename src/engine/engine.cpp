@@ -28,6 +28,7 @@ Engine::Engine(Backends backends)
       renderer_(own_renderer_.get()),
       canvas_(assets_, renderer_),
       audio_out_(backends.audio),
+      given_audio_backend_(std::move(backends.audio_backend)),
       ads_(calls_) {
     instances_.reserve(1024);
     snapshot_.reserve(1024);
@@ -65,9 +66,9 @@ void Engine::room_clear_placed(int index) {
 void Engine::start() {
     if (!audio_) {
         // The sound table comes from the assets, which are read by now.
-        std::unique_ptr<AudioBackend> backend;
-        if (audio_out_ == AudioOut::device) backend = open_audio_backend();
-        else backend = std::make_unique<RecordingAudio>(calls_);
+        std::unique_ptr<AudioBackend> backend = std::move(given_audio_backend_);
+        if (!backend && audio_out_ == AudioOut::device) backend = open_audio_backend();
+        if (!backend) backend = std::make_unique<RecordingAudio>(calls_);
         audio_ = std::make_unique<Audio>(std::move(backend), SoundTable::load(assets_), calls_);
     }
     if (room_ < 0 && !rooms_.empty()) enter_room(0);

@@ -62,6 +62,9 @@ public:
         std::unique_ptr<Platform> platform;
         std::unique_ptr<Renderer> renderer;
         AudioOut audio = AudioOut::recording;
+        // A backend of the caller's own (a test's OpenAL loopback device), used instead of
+        // the one `audio` names.
+        std::unique_ptr<AudioBackend> audio_backend{};
     };
 
     explicit Engine(Backends backends);
@@ -259,6 +262,7 @@ private:
     Canvas canvas_;
     CallLog calls_;
     AudioOut audio_out_;
+    std::unique_ptr<AudioBackend> given_audio_backend_;  // until start() hands it to the service
     std::unique_ptr<Audio> audio_;  // after calls_, which its recording backend writes to
     Ads ads_;
     PlatformEvents events_;

@@ -70,11 +70,13 @@ constexpr std::array<EmitterOwner, 26> kEmitterOwners{{
 }  // namespace
 
 // Every visit starts from the set-up values: the table is built afresh, with new emitters,
-// whatever the previous visit or the menu left in the global.
+// whatever the previous visit or the menu left in the global, and the room's sounds are back at
+// their own gains and pitches, whatever glide an earlier visit left on them.
 void obj_03_sounds::create() {
     set_rank(engine::UpdatePhase::end_update, kDirectorRank);
     Game& g = game();
     engine::Audio& audio = g.audio();
+    audio.reset_group_levels(kTrainAudioGroup);
     audio.set_listener_position(kListenerX, kListenerY, kListenerZ);
     audio.set_listener_orientation(kFacingX, kFacingY, kFacingZ, kUpX, kUpY, kUpZ);
     // The linear distance falloff is the audio service's only model: there is none to select.

@@ -191,5 +191,70 @@ TEST(AudioGain, NegativeGainsAreZeroAndPitchesStayAboveZero) {
     EXPECT_GT(rig.audio.position(c), 0) << "a sound at the lowest pitch still moves on";
 }
 
+// What is heard is held at 1: the backends are handed no more, as OpenAL would hold it, so the
+// recording backend and OpenAL agree.
+TEST(AudioGain, WhatIsHeardIsHeldAtOne) {
+    AudioRig rig;
+    const EmitterId e = rig.audio.create_emitter();
+    rig.audio.set_emitter_gain(e, 3);
+    rig.audio.set_asset_gain(kHum, 1.5);
+    const SoundId loud = rig.audio.play(kHum, 0, true);
+    const SoundId on = rig.audio.play_on(e, kDrum, 0, true);
+    const SoundId fair = rig.audio.play_on(e, kHum, 0, true);
+    rig.audio.set_gain(fair, 0.2);  // 0.2 x 1.5 x 3 = 0.9
+    EXPECT_EQ(rig.heard(loud).out.gain, 1) << "from its start on";
+    rig.ticks(1);
+    EXPECT_EQ(rig.audio.asset_gain(kHum), 1.5) << "the levels themselves keep their values";
+    EXPECT_EQ(rig.audio.emitter_gain(e), 3);
+    for (SoundId id : {loud, on}) {
+        EXPECT_EQ(rig.audio.effective_gain(id), 1) << id;
+        EXPECT_EQ(rig.heard(id).out.gain, 1) << id;
+    }
+    EXPECT_NEAR(rig.heard(fair).out.gain, 0.9, 1e-12);
+}
+
+// While the game is paused every glide holds: a paused sound's own, and those of the assets and
+// emitters; they go on from where they stood once it resumes.
+TEST(AudioGain, WhileEverythingIsPausedNoGlideMovesOn) {
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.name);
+        AudioRig rig;
+        const EmitterId e = rig.audio.create_emitter();
+        const SoundId s = rig.audio.play_on(e, kHum, 0, true);
+        level.set(rig.audio, s, e, 0, 1000);
+        rig.ticks(15);
+        rig.audio.pause_all();
+        rig.ticks(60);
+        EXPECT_NEAR(level.get(rig.audio, s, e), 0.75, 1e-9);
+        rig.audio.resume_all();
+        rig.ticks(15);
+        EXPECT_NEAR(level.get(rig.audio, s, e), 0.5, 1e-9);
+        EXPECT_NEAR(rig.heard(s).out.gain, 0.5, 1e-9);
+    }
+}
+
+// A room that starts each visit from its sounds' own levels: gain (its glide ended), pitch and
+// offset of every sound of its group, and of no other.
+TEST(AudioGain, AGroupsSoundsGoBackToTheirOwnLevels) {
+    AudioRig rig;
+    constexpr int kSong = 20;  // group 1
+    rig.audio.load_group(1);
+    rig.ticks(2);
+    for (int asset : {kSong, kHum}) {
+        rig.audio.set_asset_gain(asset, 0.2, 1000);
+        rig.audio.set_asset_pitch(asset, 1.3);
+        rig.audio.set_asset_offset(asset, 0.1);
+    }
+    rig.ticks(10);
+    rig.audio.reset_group_levels(1);
+    rig.ticks(30);
+    EXPECT_EQ(rig.audio.asset_gain(kSong), 1) << "no glide goes on";
+    EXPECT_EQ(rig.audio.asset_pitch(kSong), 1);
+    EXPECT_EQ(rig.audio.asset_offset(kSong), 0);
+    EXPECT_NEAR(rig.audio.asset_gain(kHum), 0.2 + 0.8 * 20 / 60.0, 1e-9);
+    EXPECT_EQ(rig.audio.asset_pitch(kHum), 1.3);
+    EXPECT_EQ(rig.audio.asset_offset(kHum), 0.1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -166,6 +166,37 @@ TEST_F(AudioOpenAl, OpenAlStartsASoundAtItsAssetsOffset) {
     EXPECT_TRUE(audio_->is_playing(id));
 }
 
+// A play and the gain and pitch that the frame sets after it reach OpenAL together: mixed
+// before the frame's end, the sound is not heard at the gain an earlier frame left on its
+// asset. Paused before the frame's end, it starts only when resumed.
+TEST_F(AudioOpenAl, AFramesPlaysStartWithTheGainsTheFrameGaveThem) {
+    std::vector<float> mix(2 * 1024);
+    auto mixed_now = [&] {  // what the device mixes now, inside the frame
+        openal_->render(mix.data(), 1024);
+        double sum = 0;
+        for (float f : mix) sum += std::fabs(f);
+        return sum;
+    };
+    audio_->set_asset_gain(1, 1);  // the level an earlier frame left
+    const SoundId id = audio_->play(1, 0, true);
+    audio_->set_asset_gain(1, 0);
+    EXPECT_EQ(mixed_now(), 0) << "nothing sounds before the frame's end";
+    EXPECT_TRUE(frame().silent()) << "it starts at the frame's gain, 0";
+    audio_->set_asset_gain(1, 0.5);
+    EXPECT_GT(settled().left, 0.02);
+    audio_->stop(id);
+
+    const SoundId paused = audio_->play(1, 0, true);
+    audio_->pause(paused);
+    EXPECT_TRUE(settled().silent()) << "paused before it began";
+    audio_->resume(paused);
+    EXPECT_GT(settled().left, 0.02);
+    const SoundId gone = audio_->play(2, 0, false);
+    audio_->stop(gone);
+    audio_->stop(paused);
+    EXPECT_TRUE(settled().silent()) << "a play stopped in its frame never starts";
+}
+
 TEST(AudioOpenAlDevice, WithNoDeviceTheGameRunsSilentlyAllTheSame) {
     CallLog log;
     Audio audio(open_audio_backend("no such audio device"), table_of("1 snd_a 100 0 0 -"), log);

@@ -9,6 +9,7 @@
 #include "director_fixture.hpp"
 #include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_depot_1.hpp"
+#include "ride/obj_03_heap_apple.hpp"
 #include "ride/obj_03_station.hpp"
 #include "ride/obj_03_traffic_light.hpp"
 
@@ -190,6 +191,43 @@ TEST(SoundDirector, TheMusicFadesFromItsDuckedGainToAStopOnThe236thStep) {
     r.step();  // a step toward 0.8, and the target 0 for the next frame
     r.set(SoundRow::snd_music, SndMusicCell::snd_gain, 0.2);
     EXPECT_EQ(r.frames_until([&] { return !r.audio().is_asset_playing(172); }), 236);
+}
+
+// The apple heap itself: lying ahead it ducks the music, a finger held on its top throws apples
+// that sound through the director with their cooldowns, and once it opens its own target of 0.8
+// brings the music back.
+TEST(SoundDirector, TheAppleHeapDucksTheMusicItsApplesSoundAndItsOpeningBringsTheMusicBack) {
+    MusicLife r;
+    r.ev().set(EventRow::traffic_light, TrafficLightCell::traffic_light_state, light_stop);
+    r.train(TrainCell::scroll_anchor_target, anchor_cruise);
+    r.g().create<obj_03_station>(2000, 720);
+    r.step();
+    r.set(SoundRow::snd_music, SndMusicCell::snd_gain, 0.8);
+    r.g().create<obj_03_heap_apple>(900, 630);  // 300 px ahead of the locomotive
+    r.step();
+    EXPECT_EQ(r.cell(SoundRow::snd_music, SndMusicCell::snd_target), 0.2);
+    EXPECT_EQ(r.frames_until([&] { return r.gain() == 0.2; }), 58);
+
+    // The top row's first apple, 7 rows up and in.
+    r.t.press(900 + 7 * 12, 630 - 7 * 20);
+    int throws = 0;
+    for (int n = 0; n < 120; ++n) {
+        r.step();
+        for (int a = 78; a <= 81; ++a) throws += static_cast<int>(r.t.plays(a));
+    }
+    r.t.release();
+    EXPECT_GT(throws, 2);
+    EXPECT_LE(throws, 120 / 5 + 1);  // at most one per shortest cooldown
+    EXPECT_EQ(r.cell(SoundRow::snd_music, SndMusicCell::snd_target), 0.2);
+
+    r.ev().set(EventRow::apple_heap, AppleHeapCell::apple_heap_count, 20);  // few enough left
+    r.step();
+    EXPECT_EQ(r.cell(SoundRow::snd_music, SndMusicCell::snd_target), 0.8);
+    // The heap set it in its update, before the director's step of that frame: one step of the
+    // return came in that frame already.
+    const auto [passed, settled] = r.pass_and_settle(0.8, 0.8);
+    EXPECT_EQ(passed, 58);
+    EXPECT_EQ(settled, 77);
 }
 
 // Later tests of a frame override earlier ones: the heap ahead ducks even under a green light;

@@ -47,9 +47,12 @@ Audio::~Audio() = default;
 // --- The frame ----------------------------------------------------------------------------
 
 void Audio::tick() {
-    for (AssetState& a : assets_) a.gain.advance(kAudioFrameMs);
-    for (Emitter& e : emitters_)
-        if (in_use(e)) e.gain.advance(kAudioFrameMs);
+    // While the game is paused, the glides of assets and emitters hold as a paused sound's do.
+    if (!all_paused_) {
+        for (AssetState& a : assets_) a.gain.advance(kAudioFrameMs);
+        for (Emitter& e : emitters_)
+            if (in_use(e)) e.gain.advance(kAudioFrameMs);
+    }
 
     // Play positions move on by the frame's time at the pitch the sound is heard at, as the
     // sound itself does; a paused sound holds still, its own gain glide included.
@@ -233,11 +236,13 @@ void Audio::resume(SoundId id) {
 }
 
 void Audio::pause_all() {
+    all_paused_ = true;
     for (const Voice& v : voices_)
         if (in_use(v)) pause(v.id);
 }
 
 void Audio::resume_all() {
+    all_paused_ = false;
     for (const Voice& v : voices_)
         if (in_use(v)) resume(v.id);
 }
@@ -307,6 +312,16 @@ double Audio::asset_offset(int asset) const {
     return s >= 0 ? assets_[static_cast<std::size_t>(s)].offset_s : 0.0;
 }
 
+void Audio::reset_group_levels(int group) {
+    if (!valid_group(group)) return;
+    for (int s : groups_[static_cast<std::size_t>(group)].sounds) {
+        AssetState& a = assets_[static_cast<std::size_t>(s)];
+        a.gain = Glide{1};
+        a.pitch = 1;
+        a.offset_s = 0;
+    }
+}
+
 double Audio::asset_length(int asset) const {
     const int s = sound_index(asset);
     return s >= 0 ? table_[s].length_ms / 1000.0 : 0.0;
@@ -345,7 +360,8 @@ VoiceOutput Audio::output(const Voice& v) const {
         out.placed = true;
         out.position = v.at;
     }
-    out.gain = std::max(0.0, gain);
+    // Every backend is handed at most 1, as OpenAL would hold it, so that all of them agree.
+    out.gain = clamp(gain, 0, 1);
     out.pitch = std::max(kMinPitch, pitch);
     return out;
 }

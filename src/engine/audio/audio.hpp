@@ -92,8 +92,8 @@ public:
     void stop_all();
     void pause(SoundId id);
     void resume(SoundId id);
-    // Pauses every sound playing now; sounds played afterwards play. resume_all resumes every
-    // paused sound.
+    // Pauses every sound playing now; sounds played afterwards play. Until resume_all, which
+    // resumes every paused sound, the gain glides of assets and emitters hold too.
     void pause_all();
     void resume_all();
 
@@ -102,7 +102,8 @@ public:
 
     // --- Gain and pitch -------------------------------------------------------------------
     // Gains below 0 are taken as 0; a time of 0 sets the gain at once, else it glides there
-    // over time_ms. Reads give the current value, mid-glide too.
+    // over time_ms. Reads give the current value, mid-glide too. What is heard, the product of
+    // the levels and the falloff, is held at 1.
     void set_gain(SoundId id, double gain, double time_ms = 0);
     double gain(SoundId id) const;            // the instance's own
     double effective_gain(SoundId id) const;  // what is heard: every level and the falloff
@@ -117,6 +118,9 @@ public:
     // Where the asset's later plays start, in seconds.
     void set_asset_offset(int asset, double seconds);
     double asset_offset(int asset) const;
+    // Every sound of a group back to gain 1 (no glide), pitch 1 and offset 0, as it was loaded,
+    // for a room that starts each visit from its sounds' own levels.
+    void reset_group_levels(int group);
     double asset_length(int asset) const;            // seconds, from the manifest
     bool asset_loops(int asset) const;               // the manifest's loop column
     int asset_by_name(std::string_view name) const;  // its number, -1 when there is none
@@ -223,6 +227,7 @@ private:
     std::array<Group, kMaxAudioGroups> groups_{};
     Listener listener_{};
     bool listener_moved_ = false;
+    bool all_paused_ = false;  // between pause_all and resume_all
     double next_sound_id_ = 1;
     double next_emitter_id_ = 1;
     std::uint64_t next_group_order_ = 1;

@@ -149,26 +149,47 @@ void OpenAlAudio::play(int voice, const VoiceStart& start) {
         alSource3f(s, AL_POSITION, 0, 0, 0);
     }
     alSourcef(s, AL_SEC_OFFSET, static_cast<ALfloat>(offset));
-    alSourcePlay(s);
+    // It starts with the frame's other plays, once the frame's gains and pitches are on it.
+    starts_[static_cast<std::size_t>(voice)] = Start::due;
 }
 
 void OpenAlAudio::stop(int voice, StopReason) {
     use();
+    starts_[static_cast<std::size_t>(voice)] = Start::none;
     alSourceStop(source(voice));
     alSourcei(source(voice), AL_BUFFER, 0);  // so the buffer can be let go
 }
 
 void OpenAlAudio::pause(int voice) {
     use();
-    alSourcePause(source(voice));
+    Start& start = starts_[static_cast<std::size_t>(voice)];
+    if (start == Start::due) start = Start::held;  // paused before it began
+    else alSourcePause(source(voice));
 }
 
 void OpenAlAudio::resume(int voice) {
     use();
+    Start& start = starts_[static_cast<std::size_t>(voice)];
+    if (start == Start::held) {
+        start = Start::due;
+        return;
+    }
     // Only a paused source resumes: one whose shorter file has played out stays silent.
     ALint state = 0;
     alGetSourcei(source(voice), AL_SOURCE_STATE, &state);
     if (state == AL_PAUSED) alSourcePlay(source(voice));
+}
+
+void OpenAlAudio::frame_done() {
+    use();
+    std::array<ALuint, kAudioVoices> due{};
+    ALsizei n = 0;
+    for (std::size_t v = 0; v < starts_.size(); ++v) {
+        if (starts_[v] != Start::due) continue;
+        starts_[v] = Start::none;
+        due[static_cast<std::size_t>(n++)] = sources_[v].get();
+    }
+    if (n > 0) alSourcePlayv(n, due.data());
 }
 
 void OpenAlAudio::set_gain(int voice, double gain) {

@@ -4,7 +4,11 @@
 // over final gains with the distance falloff already in them, so OpenAL's own attenuation is
 // switched off (AL_NONE) and positions only pan: what is heard matches the recording backend's
 // numbers. A sound with no buffer (no file, or one that would not decode) plays nothing; the
-// service times its silence. OpenAL clamps a gain above 1 to 1.
+// service times its silence. The service holds every gain at 1 at most, as OpenAL would.
+//
+// A frame's plays start together at the frame's end (frame_done), with the gains, pitches and
+// positions that the frame set after them, so that no sound is heard for a moment at the
+// levels an earlier frame left on its asset.
 #include <AL/alc.h>
 #include <AL/alext.h>
 
@@ -44,8 +48,12 @@ public:
     void set_pitch(int voice, double pitch) override;
     void set_position(int voice, const Vec3& position) override;
     void set_listener(const Listener& listener) override;
+    void frame_done() override;
 
 private:
+    // A voice's start that waits for the frame's end; held: it was paused before then.
+    enum class Start { none, due, held };
+
     OpenAlAudio() = default;
     bool start_up(al::Device device, const ALCint* attributes);
     void use() const;
@@ -57,6 +65,7 @@ private:
     std::vector<al::Buffer> buffers_;     // by sound table index; empty when not loaded
     std::vector<double> buffer_seconds_;  // each buffer's length
     std::array<al::Source, kAudioVoices> sources_;
+    std::array<Start, kAudioVoices> starts_{};
     LPALCRENDERSAMPLESSOFT render_ = nullptr;
 };
 
