@@ -117,6 +117,50 @@ void BM_TenLapRide(benchmark::State& state) {
 }
 BENCHMARK(BM_TenLapRide)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Ten laps with the whole countryside: as the ten-lap ride, with a rider in the rear wagon all the
+// way (so the roadside mushrooms and balloons come wherever no station is near), the first lap's
+// hay cart and apple heap scrolling by, grass, trees with their animals, birds and the big
+// stations' balloons.
+void BM_TenLapCountryside(benchmark::State& state) {
+    for (auto _ : state) {
+        Ride ride(false);
+        Game& g = *ride.game;
+        g.destroy(g.first<obj_03_mngr_train>());
+        Table& ev = g.glb.GLB_event;
+        long frames = 0, laps = 0, most_instances = 0;
+        double last = 0;
+        const long before = bench::allocations();
+        long steady_allocations = 0, steady_frames = 0;
+        while (laps < 10) {
+            ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
+            ev.add(EventRow::train, TrainCell::metr_way, 0.149);
+            ev.set(EventRow::wagon_2, WagonCell::wagon_seats, left_seat_taken);
+            const long a = bench::allocations();
+            const int instances = g.instance_count();
+            g.step();
+            if (g.instance_count() == instances) {
+                steady_allocations += bench::allocations() - a;
+                ++steady_frames;
+            }
+            most_instances = std::max<long>(most_instances, g.instance_count());
+            const double m = ev(EventRow::train, TrainCell::metr_way);
+            if (m < last) ++laps;
+            last = m;
+            ++frames;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
+        state.counters["allocs_per_steady_frame"] =
+            steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
+        state.counters["most_instances"] = static_cast<double>(most_instances);
+        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+}
+BENCHMARK(BM_TenLapCountryside)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace pibbleton
 

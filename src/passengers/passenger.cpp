@@ -12,6 +12,9 @@
 #include "passengers/obj_03_hedgehog.hpp"
 #include "passengers/obj_03_hippo.hpp"
 #include "passengers/obj_03_kangaroo.hpp"
+#include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_pig.hpp"
+#include "passengers/obj_03_pig_apple.hpp"
 #include "passengers/obj_03_robot.hpp"
 #include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
@@ -63,8 +66,11 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, rabbit, monkey, pig, owl>(game);
+    register_stand_ins<parrot, rabbit, monkey>(game);
     game.register_object<obj_03_bear>();
+    game.register_object<obj_03_pig>();
+    game.register_object<obj_03_pig_apple>();
+    game.register_object<obj_03_owl>();
     game.register_object<obj_03_hippo>();
     game.register_object<obj_03_crocodile>();
     game.register_object<obj_03_kangaroo>();

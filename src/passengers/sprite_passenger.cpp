@@ -46,7 +46,8 @@ void SpritePassenger::create() {
 }
 
 void SpritePassenger::take_current_station() {
-    const obj_03_station* st = game().first<obj_03_station>();
+    // Read as an instance: only its id is kept (a test's stand-in may share the name only).
+    const engine::Instance* st = game().first(engine::object_type<obj_03_station>());
     own_station_ = st ? st->id() : 0;
 }
 

@@ -230,7 +230,7 @@ const std::array<SpriteSpecies, 11> kSpriteSpecies{{
       545, -8, -3, 350, 500, 550,
       true, R::snd_owl_step,
       550, 550, 2.25, 4.75, 0.25,
-      kGround6, -250, 1550,
+      kGround6 | poses({9}), -250, 1550,
       6},
      {"spr_03_owl_stay_1", "spr_03_owl_move_1", "spr_03_owl_jump", "spr_03_owl_jump",
       "spr_03_owl_stay_eye", "spr_03_owl_move_eye", "spr_03_owl_jump_eye",

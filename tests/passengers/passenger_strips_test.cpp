@@ -10,6 +10,8 @@
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_pig.hpp"
 #include "passengers/twin_passenger.hpp"
 
 namespace pibbleton {
@@ -113,6 +115,33 @@ TEST(PassengerStrips, EverySpeciesStripsCoverItsCounters) {
         l.run(300);  // the second idle loop, wrapping at its end
         l.p->pose = pose_stay;
         l.whole_life();  // the trick ends in the second idle loop; the life goes on from there
+        EXPECT_GT(l.bodies, 1000);
+    }
+}
+
+// The species whose trick starts from a press on the head rather than by chance: their tricks
+// run through to standing again, then their whole life.
+TEST(PassengerStrips, TheHeadTricksStripsCoverTheirCounters) {
+    {
+        SCOPED_TRACE("owl");
+        Life l;
+        l.make<obj_03_owl>();
+        l.s.offer(*l.p, touch_trick);
+        l.until_pose(obj_03_owl::pose_walk_2, 40);
+        l.until_pose(obj_03_owl::pose_stretch_end, 5000);
+        l.until_pose(pose_stay, 100);
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
+    {
+        SCOPED_TRACE("pig");
+        Life l;
+        l.make<obj_03_pig>();
+        l.s.offer(*l.p, touch_trick);
+        l.step();
+        ASSERT_EQ(l.p->pose, pose_trick);
+        l.until_pose(pose_stay, 300);
+        l.whole_life();
         EXPECT_GT(l.bodies, 1000);
     }
 }

@@ -1,7 +1,8 @@
 // A whole lap of the route (tests/fixtures/train/lap.script), replayed with seed 1: the depot,
 // the red light that stops the train until it is tapped to green, a small station where the
 // train stands and the clock chimes, a big station that holds the train while a seat is taken,
-// the apple heap that a finger's sweeps clear off the track, and the lap's end.
+// the hay cart that the finger loads with its nine bales, the apple heap that its sweeps clear
+// off the track, and the lap's end.
 #include <gtest/gtest.h>
 
 #include "engine/headless/script.hpp"
@@ -25,13 +26,17 @@ TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
     long red_frames = 0, green_at = 0, held_frames = 0, released_at = 0, lap_end = 0;
     double closest_to_red = 1e9, after_lap = 0;
     long taken_at = 0;
-    for (long f = 1; f <= 28000; ++f) {
+    bool cart_full = false, heap_came = false, heap_cleared = false;
+    for (long f = 1; f <= 31000; ++f) {
         ASSERT_TRUE(t.step());
         Game& g = t.game();
         if (g.room_name() != "room_train") continue;
         Table& ev = g.glb.GLB_event;
         const double loco_x = ev(EventRow::train, TrainCell::loco_x);
         const double m = ev(EventRow::train, TrainCell::metr_way);
+        cart_full |= g.count("03_cart") == 1 && ev(EventRow::hay_cart, HayCartCell::cart_hay_count) == 9;
+        heap_came |= ev(EventRow::apple_heap, AppleHeapCell::apple_heap_active) == 1;
+        heap_cleared |= heap_came && ev(EventRow::apple_heap, AppleHeapCell::apple_heap_active) == 0;
         if (f == 347) depot_at_start = g.count("03_depot_1") == 1 && g.count("03_platform") == 1;
         // The first small station.
         if (ev(EventRow::station, StationCell::number_station) == 1) {
@@ -86,6 +91,8 @@ TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
     EXPECT_GE(held_frames, 200);          // held while the seat was taken
     EXPECT_LE(held_frames, 202);          // and let go once both wagons were free
     EXPECT_GT(released_at, 0);
+    EXPECT_TRUE(cart_full);
+    EXPECT_TRUE(heap_cleared);
     EXPECT_GT(lap_end, 0);
     EXPECT_NEAR(after_lap, 50, 1);        // 3170 m back to 50
 }

@@ -12,8 +12,22 @@
 namespace pibbleton {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
-    constexpr long kFrames = 200000;
+    // The sanitizer build runs half of them, to stay within about a minute with the whole
+    // countryside about.
+    constexpr long kFrames = kSanitized ? 100000 : 200000;
     constexpr long kOffScreenLimit = 300;  // frames: five seconds
     engine::Random monkey(4242);
     testing::TestGame t({.seed = 31});

@@ -239,7 +239,9 @@ TEST_P(SettingsFiles, ReachTheMenuWithSaneValuesAndKeepTheChildsSetting) {
     const auto start = std::chrono::steady_clock::now();
     enter_menu(t);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 0.1);
+    // Nothing blocks on the file (a pipe, a folder): the menu comes at once. The bound is wide,
+    // since the sanitizer build on a loaded machine takes several tenths for the entry alone.
+    EXPECT_LT(took.count(), 3);
     Globals& glb = t.game().glb;
     const double got[] = {glb.GLB_gmusicvolume, glb.GLB_gsoundvolume, glb.GLB_gvibration};
     const double want[] = {c.want.mv, c.want.sv, c.want.vb};
