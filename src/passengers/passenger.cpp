@@ -2,6 +2,8 @@
 
 #include "engine/numbers.hpp"
 #include "passengers/obj_03_ball.hpp"
+#include "passengers/obj_03_bear.hpp"
+#include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_boar.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant.hpp"
@@ -35,10 +37,6 @@ template <std::size_t... I>
 std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
     return {engine::object_type<obj_passenger<static_cast<SpeciesId>(I)>>()...};
 }
-
-// The stations are the ride's objects, above the passengers: known here by their types alone.
-const engine::ObjectType kStation = engine::object_type_of("03_station");
-const engine::ObjectType kBigStation = engine::object_type_of("03_bigstation1_bg");
 }  // namespace
 
 engine::ObjectType species_type(SpeciesId s) {
@@ -66,21 +64,6 @@ void Passenger::members(engine::MemberSink& m) const {
     if (!species().animindex.empty()) m(species().animindex, animindex);
 }
 
-void obj_03_bee::create() {
-    depth = game().random().choose({360.0, 380.0});
-    sprite_index = game().assets().sprite("spr_03_bee_fly");
-    image_speed = 0;
-}
-
-void obj_03_bee::update() {
-    Game& g = game();
-    x -= ground_step(g);
-    const bool no_station = g.count(kStation) == 0 && g.count(kBigStation) == 0;
-    if (engine::fle(y, -100) || engine::fge(y, 800) || engine::fle(x, -100) ||
-        (engine::fgt(x, 1300) && no_station))
-        g.destroy(this);
-}
-
 void register_passengers(Game& game) {
     game.register_object<obj_03_hedgehog>();
     game.register_object<obj_03_elephant>();
@@ -88,9 +71,10 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, monkey, bear>(game);
+    register_stand_ins<parrot, monkey>(game);
     game.register_object<obj_03_rabbit>();
     game.register_object<obj_03_rabbit_carrot>();
+    game.register_object<obj_03_bear>();
     game.register_object<obj_03_pig>();
     game.register_object<obj_03_pig_apple>();
     game.register_object<obj_03_owl>();
