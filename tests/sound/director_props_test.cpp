@@ -15,7 +15,7 @@
 #include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_pig_apple.hpp"
-#include "passengers/passenger_rig.hpp"
+#include "director_animals_fixture.hpp"
 
 namespace pibbleton {
 namespace {
@@ -24,30 +24,13 @@ using testing::Stop;
 constexpr int kBuzz = 69, kSwat = 70, kKnock = 83;
 constexpr double kVolume = 0.5;
 
-double field(const std::string& entry, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const std::size_t at = entry.find(key);
-    if (at == std::string::npos) return std::nan("");
-    return std::strtod(entry.c_str() + at + key.size(), nullptr);
-}
-
-// The play calls of an asset in the frame that has just run.
-std::vector<std::string> plays_of(Stop& s, int asset) {
-    std::vector<std::string> v;
-    for (const std::string& e : s.game().calls().entries())
-        if (e.find("\"service\":\"audio\",\"op\":\"play\"") != std::string::npos &&
-            field(e, "asset") == asset)
-            v.push_back(e);
-    return v;
-}
-
 // Where the frame that has just run left a voice: its play, then any later move.
-double heard_at(Stop& s, const std::string& play, const std::string& axis) {
-    const double id = field(play, "id");
-    double v = std::nan("");
+engine::Vec3 heard_at(Stop& s, const testing::Heard& play) {
+    engine::Vec3 at{play.x, play.y, play.z};
     for (const std::string& e : s.game().calls().entries())
-        if (field(e, "id") == id && !std::isnan(field(e, axis))) v = field(e, axis);
-    return v;
+        if (e.find("\"op\":\"position\"") != std::string::npos && testing::number_after(e, "id") == play.id)
+            at = {testing::number_after(e, "x"), testing::number_after(e, "y"), testing::number_after(e, "z")};
+    return at;
 }
 
 bool among(const std::vector<double>& list, double v) {
@@ -73,19 +56,6 @@ Swarm swarm(Stop& s) {
 }
 
 double bees_emitter(Stop& s) { return s.snd()(SoundRow::snd_bees, SndBeesCell::snd_emitter); }
-
-// Presses the animal at (x, y) until a press offers its trick, which the next frame takes up.
-void tap_for_trick(Stop& s, const engine::Instance& animal, double x, double y) {
-    for (int i = 0; i < 60; ++i) {
-        s.tap(x, y);
-        if (s.arbiter().touch_id == animal.id() && s.arbiter().touch_event == touch_trick) {
-            s.t.step();
-            return;
-        }
-        s.arbiter().free();
-    }
-    FAIL() << "no press offered the trick";
-}
 
 // The buzz's gain is 0.01 and 0.033 for every bee strictly between x -50 and 1300, at most 1;
 // the loop plays once, on the bee emitter at the mean of all bees, off screen ones included.
@@ -120,11 +90,12 @@ TEST(SoundDirectorBees, OneBuzzAtTheSwarmsMeanAsLoudAsTheBeesOnScreen) {
             s.t.step();
             const Swarm w = swarm(s);
             ASSERT_EQ(w.on_screen, c.on_screen) << "frame " << f;
-            EXPECT_EQ(plays_of(s, kBuzz).size(), f == 0 ? 1u : 0u) << "frame " << f;
-            if (f == 0) {
-                EXPECT_NE(plays_of(s, kBuzz)[0].find("\"loop\":true"), std::string::npos);
-                EXPECT_NEAR(heard_at(s, plays_of(s, kBuzz)[0], "x"), w.mean_x, 1e-6) << "placed at once";
-                EXPECT_NEAR(heard_at(s, plays_of(s, kBuzz)[0], "y"), w.mean_y, 1e-6);
+            const std::vector<testing::Heard> buzz = testing::heard(s.game(), kBuzz);
+            EXPECT_EQ(buzz.size(), f == 0 ? 1u : 0u) << "frame " << f;
+            if (f == 0 && !buzz.empty()) {
+                EXPECT_TRUE(buzz[0].loop);
+                EXPECT_NEAR(heard_at(s, buzz[0]).x, w.mean_x, 1e-6) << "placed at once";
+                EXPECT_NEAR(heard_at(s, buzz[0]).y, w.mean_y, 1e-6);
             }
             EXPECT_EQ(s.snd()(SoundRow::snd_bees, SndBeesCell::snd_state), 1);
             EXPECT_NEAR(s.snd()(SoundRow::snd_bees, SndBeesCell::snd_gain), c.gain, 1e-9);
@@ -150,7 +121,7 @@ TEST(SoundDirectorBees, TheBuzzRisesInPitchWhileTheSwarmFleesTheFlap) {
     s.t.step(5);  // the swarm comes over from the left edge
     // The bees are not to take the press: they stay above the bear's body for the moment.
     s.game().each<obj_03_bee>([](obj_03_bee& b) { b.y = 100; });
-    tap_for_trick(s, *bear, 600, 540);
+    ASSERT_TRUE(testing::tap_trick(s, *bear, 600, 540));
     ASSERT_EQ(bear->pose, pose_trick);
     int fleeing = 0, calm = 0, high_only = 0, low_only = 0;
     for (int f = 0; f < 400; ++f) {
@@ -198,7 +169,7 @@ TEST(SoundDirectorBees, TheBuzzFadesAndStopsWhenTheLastBeeHasGone) {
     EXPECT_FALSE(s.game().audio().is_asset_playing(kBuzz));
     s.game().create<obj_03_bee>(600, 300);
     s.t.step();
-    EXPECT_EQ(plays_of(s, kBuzz).size(), 1u) << "a new buzz";
+    EXPECT_EQ(testing::heard(s.game(), kBuzz).size(), 1u) << "a new buzz";
     EXPECT_NEAR(s.game().audio().asset_gain(kBuzz), 0.043 * kVolume, 1e-9);
 
     // A bee that comes in the middle of a fade takes the loop over without a new start.
@@ -207,7 +178,7 @@ TEST(SoundDirectorBees, TheBuzzFadesAndStopsWhenTheLastBeeHasGone) {
     ASSERT_TRUE(s.game().audio().is_asset_playing(kBuzz));
     s.game().create<obj_03_bee>(600, 300);
     s.t.step();
-    EXPECT_TRUE(plays_of(s, kBuzz).empty());
+    EXPECT_TRUE(testing::heard(s.game(), kBuzz).empty());
     EXPECT_EQ(s.snd()(SoundRow::snd_bees, SndBeesCell::snd_state), 1);
     EXPECT_NEAR(s.game().audio().asset_gain(kBuzz), 0.043 * kVolume, 1e-9);
 }
@@ -252,16 +223,16 @@ TEST(SoundDirectorBees, ASwatSoundsOnceOnTheBeeEmitter) {
     const obj_03_bee* bee = s.game().nth<obj_03_bee>(2);
     s.tap(bee->x, bee->y);
     ASSERT_EQ(s.arbiter().touch_id, bee->id());
-    EXPECT_TRUE(plays_of(s, kSwat).empty());
+    EXPECT_TRUE(testing::heard(s.game(), kSwat).empty());
     s.t.step();  // taken up: swatted, and heard in the same frame
     ASSERT_EQ(bee->bee_life, 0);
-    const std::vector<std::string> swat = plays_of(s, kSwat);
+    const std::vector<testing::Heard> swat = testing::heard(s.game(), kSwat);
     ASSERT_EQ(swat.size(), 1u);
     const Swarm w = swarm(s);
-    EXPECT_NEAR(field(swat[0], "x"), w.mean_x, 1e-6);
-    EXPECT_NEAR(field(swat[0], "y"), w.mean_y, 1e-6);
-    EXPECT_EQ(field(swat[0], "z"), 70);
-    EXPECT_NE(swat[0].find("\"loop\":false"), std::string::npos);
+    EXPECT_NEAR(swat[0].x, w.mean_x, 1e-6);
+    EXPECT_NEAR(swat[0].y, w.mean_y, 1e-6);
+    EXPECT_EQ(swat[0].z, 70);
+    EXPECT_FALSE(swat[0].loop);
     EXPECT_EQ(s.game().audio().asset_gain(kSwat), 1 * kVolume);
     EXPECT_EQ(s.snd()(SoundRow::snd_bee_hit, OneShotCell::snd_request), 0);
     EXPECT_EQ(s.game().count<obj_03_bee>(), 6) << "a falling bee still counts";
@@ -270,7 +241,7 @@ TEST(SoundDirectorBees, ASwatSoundsOnceOnTheBeeEmitter) {
     int more = 0;
     for (int f = 0; f < 10; ++f) {
         s.t.step();
-        more += static_cast<int>(plays_of(s, kSwat).size());
+        more += static_cast<int>(testing::heard(s.game(), kSwat).size());
     }
     EXPECT_EQ(more, 0);
 }
@@ -293,7 +264,7 @@ TEST(SoundDirectorPigApple, AnUncaughtAppleKnocksOnceStationOrNone) {
         Stop s;
         s.game().glb.GLB_gsoundvolume = kVolume;
         auto* pig = s.animal<obj_03_pig>(Stop::kStationX + 300);
-        tap_for_trick(s, *pig, pig->x, pig->y - 60);  // the face
+        ASSERT_TRUE(testing::tap_trick(s, *pig, pig->x, pig->y - 60));  // the face
         ASSERT_EQ(pig->pose, pose_trick);
         ASSERT_TRUE(s.game().exists<obj_03_pig_apple>());
         if (c.boards) {
@@ -307,10 +278,10 @@ TEST(SoundDirectorPigApple, AnUncaughtAppleKnocksOnceStationOrNone) {
         int knocks = 0;
         for (int f = 0; f < 400; ++f) {
             s.t.step();
-            const std::vector<std::string> knock = plays_of(s, kKnock);
+            const std::vector<testing::Heard> knock = testing::heard(s.game(), kKnock);
             knocks += static_cast<int>(knock.size());
             if (knock.empty()) continue;
-            EXPECT_TRUE(std::isnan(field(knock[0], "x"))) << "not placed";
+            EXPECT_FALSE(knock[0].placed);
             EXPECT_NEAR(s.game().audio().asset_gain(kKnock), 0.7 * kVolume, 1e-9);
             EXPECT_TRUE(among(pitches, s.game().audio().asset_pitch(kKnock)));
             EXPECT_EQ(s.snd()(SoundRow::snd_pig_apple_bounce, OneShotCell::snd_request), 0);
