@@ -5,6 +5,7 @@
 #include "passengers/obj_03_bear.hpp"
 #include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_boar.hpp"
+#include "passengers/obj_03_boar_game_mngr.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_elephant_confetti.hpp"
@@ -89,6 +90,7 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_racket>();
     game.register_object<obj_03_ball>();
     game.register_object<obj_03_racket_star>();
+    game.register_object<obj_03_boar_game_mngr>();
 }
 
 }  // namespace pibbleton
