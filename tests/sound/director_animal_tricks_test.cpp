@@ -336,6 +336,8 @@ TEST(StationAnimalTricks, TheParrotsWingBeatsAndFeathers) {
     s.snd().set(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_state, 1);
     std::vector<double> beats;
     for (int f = 0; f < 13 * 6; ++f) {
+        // Held riding, where the parrot's own life leaves its wings and counter to the test.
+        parrot->pose = pose_ride;
         parrot->animindex = (f % 13) * 0.25;  // a wing-beat cycle of 13 frames
         s.t.step();
         const auto w = heard(s.game(), 42);
@@ -357,6 +359,7 @@ TEST(StationAnimalTricks, TheParrotsWingBeatsAndFeathers) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(beats[static_cast<std::size_t>(i)], expected[i], 1e-9) << i;
 
     s.snd().set(SoundRow::snd_parrot_feathers, OneShotCell::snd_request, 1);
+    parrot->pose = pose_ride;
     parrot->animindex = 1;
     s.t.step();
     const auto f = heard(s.game(), 44);
@@ -368,8 +371,9 @@ TEST(StationAnimalTricks, TheParrotsWingBeatsAndFeathers) {
     // Standing (the parrot puts the gain back to 0.6 and the state to 0): no beat at counter 0.
     s.snd().set(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_state, 0);
     s.snd().set(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_gain, 0.6);
-    parrot->animindex = 0;
     for (int i = 0; i < 5; ++i) {
+        parrot->pose = pose_ride;
+        parrot->animindex = 0;
         s.t.step();
         EXPECT_TRUE(heard(s.game(), 42).empty());
     }
