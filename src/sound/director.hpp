@@ -78,6 +78,8 @@ void director_train_and_doors(DirectorFrame& d);  // wheel steam, running loops,
                                                   // the country one-shots
 void director_scenery(DirectorFrame& d);          // far fields, light, clock, big station
 void director_train_beat(DirectorFrame& d);       // running one-shot, clicks, springs, clack
+void director_station_animals(DirectorFrame& d);  // only while a small station exists
+void director_animals_gone(DirectorFrame& d);     // the animals' loops once their animal is gone
 void director_far_extras_and_apples(DirectorFrame& d);
 void director_roadside(DirectorFrame& d);  // mushrooms, balloons, the toy plane
 

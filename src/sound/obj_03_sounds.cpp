@@ -123,6 +123,8 @@ void obj_03_sounds::end_update() {
     director_train_and_doors(d);
     director_scenery(d);
     director_train_beat(d);
+    director_station_animals(d);
+    director_animals_gone(d);
     director_far_extras_and_apples(d);
     director_roadside(d);
 }
