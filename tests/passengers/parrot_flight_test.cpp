@@ -4,11 +4,13 @@
 // station and back, the feather burst, the presses it answers, and its feathers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "../sound/director_animals_fixture.hpp"
 #include "passenger_rig.hpp"
 #include "passengers/obj_03_parrot.hpp"
 #include "passengers/obj_03_parrot_feathers.hpp"
@@ -383,11 +385,14 @@ TEST(ParrotFlight, APressInFlightBurstsItIntoFeathers) {
         EXPECT_TRUE(burst.feathers_asked);
         EXPECT_GE(burst.feathers, 15);
         EXPECT_LE(burst.feathers, 40);
+        double widest = 0;
         r.s->game().each<F>([&](F& f) {
             // Made round where it was before its flight back moved it on 5 px.
             EXPECT_LE(std::fabs(f.x - p.x), 45);
             EXPECT_LE(std::fabs(f.y - p.y), 40);
+            widest = std::max({widest, std::fabs(f.x - p.x), std::fabs(f.y - p.y)});
         });
+        EXPECT_GT(widest, 25);  // a cloud, not a heap
         EXPECT_FALSE(r.step().feathers_asked);
         EXPECT_EQ(r.f.back().feathers, burst.feathers);  // no second burst
     }
@@ -443,6 +448,56 @@ TEST(ParrotFlight, IdleAndStepSoundsFollowTheCounter) {
     EXPECT_GE(steps, 2 * 400 / 17);
 }
 
+// With the sound director: a wing beat sounds on exactly the frames of the parrot's counter 0
+// while its wings are on, each beat moving the wings' gain 0.025 from 0.6 toward 0.5; it beats
+// on its landing frame too, and standing it is silent with the gain back at 0.6.
+TEST(ParrotFlight, TheWingsSoundOnEachBeatOfAFlight) {
+    testing::Stop s;
+    P* p = s.animal<P>(kSx + 400, 552);
+    for (int i = 0; i < 40 && p->pose != P::pose_take_off; ++i) {
+        p->pose = pose_stay;
+        p->y = 552;
+        p->set_vspeed(0);
+        p->x = kSx + 400;
+        s.set_seats(11, 11);
+        s.offer(*p, touch_board);
+        s.t.step();
+    }
+    ASSERT_EQ(p->pose, P::pose_take_off);
+    Table& snd = s.snd();
+    std::vector<int> beat_frames, heard_frames;
+    std::vector<double> gains;
+    auto frame = [&](int f) {
+        s.t.step();
+        const bool on = snd(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_state) == 1;
+        if (on && engine::feq(p->animindex, 0)) beat_frames.push_back(f);
+        const auto h = testing::heard(s.game(), 42);
+        if (h.empty()) return;
+        heard_frames.push_back(f);
+        EXPECT_EQ(h.size(), 1u);
+        gains.push_back(snd(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_gain));
+    };
+    for (int f = 2; f <= 120; ++f) frame(f);
+    // Flying off: 13 and 26; round the station every 12 frames.
+    ASSERT_GE(beat_frames.size(), 8u);
+    EXPECT_EQ(beat_frames[0], 13);
+    EXPECT_EQ(beat_frames[1], 26);
+    EXPECT_EQ(heard_frames, beat_frames);
+    const double want[] = {0.575, 0.55, 0.525, 0.5, 0.5};
+    for (std::size_t i = 0; i < std::size(want); ++i) EXPECT_NEAR(gains[i], want[i], 1e-9) << i;
+    // Back, and down onto the platform.
+    p->parrot_fly = 0;
+    int f = 121;
+    for (; f < 3000 && p->pose != pose_stay; ++f) frame(f);
+    ASSERT_EQ(p->pose, pose_stay);
+    EXPECT_EQ(heard_frames.back(), f - 1);  // the landing frame beats
+    EXPECT_EQ(heard_frames, beat_frames);
+    s.t.step();
+    EXPECT_TRUE(testing::heard(s.game(), 42).empty());
+    EXPECT_EQ(snd(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_state), 0);
+    EXPECT_EQ(snd(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_gain), 0.6);
+}
+
 // A parrot that walks off on the frame after it landed, before standing could turn its wings
 // off, turns them off as it walks: no wing beats while it walks.
 TEST(ParrotFlight, AWalkingParrotsWingsAreOff) {
@@ -462,12 +517,13 @@ TEST(ParrotFlight, AWalkingParrotsWingsAreOff) {
 TEST(ParrotFlight, AParrotInTheAirOutlivesItsStation) {
     Flight r;
     P& p = *r.p;
+    const engine::InstanceId id = p.id();
     p.pose = P::pose_fly_back;
     p.y = 300;
     r.s->game().destroy(r.s->station);
     r.s->ev().set(EventRow::station, StationCell::station_x, -800);
     for (int i = 0; i < 400; ++i) {
-        ASSERT_TRUE(testing::lives(r.s->game(), p.id()));
+        ASSERT_TRUE(testing::lives(r.s->game(), id));
         const Frame fr = r.step();
         ASSERT_EQ(fr.pose, P::pose_fly_back);
         EXPECT_GE(fr.x, 45);
@@ -477,10 +533,10 @@ TEST(ParrotFlight, AParrotInTheAirOutlivesItsStation) {
     r.through(P::pose_fly_back, 3000);
     ASSERT_EQ(p.pose, pose_stay);
     r.s->t.step(60);
-    EXPECT_TRUE(testing::lives(r.s->game(), p.id()));
+    EXPECT_TRUE(testing::lives(r.s->game(), id));
     r.s->game().destroy(r.s->station);
     r.s->t.step();
-    EXPECT_FALSE(testing::lives(r.s->game(), p.id()));
+    EXPECT_FALSE(testing::lives(r.s->game(), id));
 }
 
 // A feather: its looks and speeds at birth, sinking 0.05 a frame up to 5, drifting with the

@@ -64,7 +64,9 @@ TEST(ParrotScreenshots, InFlightOverTheStationAndBurstingIntoFeathers) {
 
     // The same station with neither the parrot nor its feathers: where they were, each shows.
     s.game().destroy(p);
-    s.game().each<obj_03_parrot_feathers>([&](obj_03_parrot_feathers& f) { s.game().destroy(&f); });
+    std::vector<obj_03_parrot_feathers*> all;
+    s.game().each<obj_03_parrot_feathers>([&](obj_03_parrot_feathers& f) { all.push_back(&f); });
+    for (obj_03_parrot_feathers* f : all) s.game().destroy(f);
     auto empty = testing::shoot(s.t, "parrot_gone");
     ASSERT_TRUE(empty);
     // Seen from the side in the flight round (its strip's middle 10 px above its place), from
