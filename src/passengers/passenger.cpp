@@ -19,6 +19,8 @@
 #include "passengers/obj_03_hippo.hpp"
 #include "passengers/obj_03_kangaroo.hpp"
 #include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_parrot.hpp"
+#include "passengers/obj_03_parrot_feathers.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_pig_apple.hpp"
 #include "passengers/obj_03_rabbit.hpp"
@@ -76,7 +78,9 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, monkey>(game);
+    game.register_object<obj_03_parrot>();
+    game.register_object<obj_03_parrot_feathers>();
+    register_stand_ins<monkey>(game);
     game.register_object<obj_03_rabbit>();
     game.register_object<obj_03_rabbit_carrot>();
     game.register_object<obj_03_bear>();
