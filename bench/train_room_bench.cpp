@@ -9,6 +9,10 @@
 #include "app/setup.hpp"
 #include "engine/headless/headless_platform.hpp"
 #include "engine/headless/recording_renderer.hpp"
+#include "passengers/obj_03_elephant.hpp"
+#include "passengers/obj_03_fox.hpp"
+#include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/twin_passenger.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "shared/event_table.hpp"
 
@@ -116,6 +120,137 @@ void BM_TenLapRide(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TenLapRide)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Ten laps driven as a child drives: the right arrow now and then, the train stopping at every
+// station and light; at each small station the child presses on every animal that waits there
+// with a life of its own (the hedgehog, the elephant, the fox, the dog, the cat), which boards or
+// does its trick; riders leave by themselves at the big stations, which hold the train till then.
+// The obstacles (the apple heap, the hay cart) are taken off the track as they come: clearing
+// them is not what this measures, and this child does not know how.
+void BM_TenLapsWithRiders(benchmark::State& state) {
+    for (auto _ : state) {
+        Ride ride(false);
+        Game& g = *ride.game;
+        Table& ev = g.glb.GLB_event;
+        long frames = 0, laps = 0, riding_frames = 0, boardings = 0, light_taps = 0;
+        double last = ev(EventRow::train, TrainCell::metr_way);
+        const long before = bench::allocations();
+        long steady_allocations = 0, steady_frames = 0;
+        bool released = true;
+        auto push = [&](engine::ScriptEvent::Kind kind, double x, double y) {
+            engine::ScriptEvent e;
+            e.frame = g.frame() + 1;
+            e.kind = kind;
+            e.a = x;
+            e.b = y;
+            ride.platform->push(e);
+        };
+        while (laps < 10 && frames < 600000) {
+            for (const char* name : {"03_heap_apple", "03_apple", "03_cart", "03_cart_collisionMask", "03_hay", "03_hay_line"})
+                while (engine::Instance* i = g.first_named(name)) g.destroy(i);
+            // The child: one press every ten frames while the train stands at a small station, on
+            // a waiting animal; the red light is tapped to green.
+            if (!released) {
+                push(engine::ScriptEvent::Kind::release, 0, 0);
+                released = true;
+            } else if (frames % 10 == 0) {
+                bool pressed = false;
+                auto on = [&](SpritePassenger& p) {
+                    if (pressed || !(p.pose == pose_stay || p.pose == pose_walk) || p.y < 545) return;
+                    const SpeciesLife& l = p.species().life;
+                    push(engine::ScriptEvent::Kind::press, p.x, p.y + (l.box_top + l.box_bottom) / 2);
+                    pressed = true;
+                };
+                if (ev(EventRow::station, StationCell::train_at_station) == 1) {
+                    g.each<obj_03_hedgehog>(on);
+                    g.each<obj_03_elephant>(on);
+                    g.each<obj_03_fox>(on);
+                    g.each<obj_03_dog>(on);
+                    g.each<obj_03_cat>(on);
+                }
+                if (!pressed && g.count("03_traffic_light") == 1 &&
+                    ev(EventRow::traffic_light, TrafficLightCell::traffic_light_state) < light_go) {
+                    const double lx = ev(EventRow::traffic_light, TrafficLightCell::traffic_light_x);
+                    push(engine::ScriptEvent::Kind::press, lx + 1, 300);
+                    pressed = true;
+                    ++light_taps;
+                }
+                released = !pressed;
+            }
+            const long a = bench::allocations();
+            const int instances = g.instance_count();
+            const double seats = ev(EventRow::wagon_1, WagonCell::wagon_seats) + ev(EventRow::wagon_2, WagonCell::wagon_seats);
+            ride.drive();
+            const double seats_after = ev(EventRow::wagon_1, WagonCell::wagon_seats) + ev(EventRow::wagon_2, WagonCell::wagon_seats);
+            boardings += seats_after > seats;
+            riding_frames += seats_after > 2 * seats_free;
+            if (g.instance_count() == instances) {
+                steady_allocations += bench::allocations() - a;
+                ++steady_frames;
+            }
+            const double m = ev(EventRow::train, TrainCell::metr_way);
+            if (m < last - 1000) ++laps;
+            last = m;
+            ++frames;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["laps"] = static_cast<double>(laps);
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["boardings"] = static_cast<double>(boardings);
+        state.counters["riding_share"] = frames ? static_cast<double>(riding_frames) / frames : 0;
+        state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
+        state.counters["allocs_per_steady_frame"] =
+            steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
+        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+}
+BENCHMARK(BM_TenLapsWithRiders)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Ten laps with the whole countryside: as the ten-lap ride, with a rider in the rear wagon all the
+// way (so the roadside mushrooms and balloons come wherever no station is near), the first lap's
+// hay cart and apple heap scrolling by, grass, trees with their animals, birds and the big
+// stations' balloons.
+void BM_TenLapCountryside(benchmark::State& state) {
+    for (auto _ : state) {
+        Ride ride(false);
+        Game& g = *ride.game;
+        g.destroy(g.first<obj_03_mngr_train>());
+        Table& ev = g.glb.GLB_event;
+        long frames = 0, laps = 0, most_instances = 0;
+        double last = 0;
+        const long before = bench::allocations();
+        long steady_allocations = 0, steady_frames = 0;
+        while (laps < 10) {
+            ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
+            ev.add(EventRow::train, TrainCell::metr_way, 0.149);
+            ev.set(EventRow::wagon_2, WagonCell::wagon_seats, left_seat_taken);
+            const long a = bench::allocations();
+            const int instances = g.instance_count();
+            g.step();
+            if (g.instance_count() == instances) {
+                steady_allocations += bench::allocations() - a;
+                ++steady_frames;
+            }
+            most_instances = std::max<long>(most_instances, g.instance_count());
+            const double m = ev(EventRow::train, TrainCell::metr_way);
+            if (m < last) ++laps;
+            last = m;
+            ++frames;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
+        state.counters["allocs_per_steady_frame"] =
+            steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
+        state.counters["most_instances"] = static_cast<double>(most_instances);
+        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+}
+BENCHMARK(BM_TenLapCountryside)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pibbleton

@@ -9,6 +9,7 @@
 
 #include "app/setup.hpp"
 #include "engine/headless/headless_platform.hpp"
+#include "engine/headless/script.hpp"
 #include "engine/headless/recording_renderer.hpp"
 
 namespace pibbleton::testing {
@@ -76,6 +77,14 @@ public:
     const TempDir& dir() const { return dir_; }
 
     void start() { game_->start(); }
+    // The input of a script file for the frames to come, as --script plays it; false with the
+    // reason when the file cannot be read.
+    bool play_script(const std::string& file, std::string& error) {
+        engine::Script script;
+        if (!engine::load_script(file, script, error)) return false;
+        platform_->set_script(script);
+        return true;
+    }
 
     // An empty track: the route schedule and everything it has placed so far (the start depot
     // and its platform at a visit's start) go, so that a test places its own stops.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/headless/recording_audio.hpp"
 #include "engine/numbers.hpp"
@@ -96,6 +98,14 @@ Instance* Engine::adopt(Instance* raw, double x, double y) {
     }
     raw->create();
     return raw;
+}
+
+void Engine::not_of_class(const Instance& i, const char* wanted) {
+    std::fprintf(stderr,
+                 "pibbleton: a query for class %s found an instance of %.*s of another class: two "
+                 "classes are registered under one object name\n",
+                 wanted, static_cast<int>(i.object_name().size()), i.object_name().data());
+    std::abort();
 }
 
 Instance* Engine::create(std::string_view object, double x, double y) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -116,14 +117,18 @@ public:
 
     // Queries over the living, active instances of a type, in instance order. They touch only
     // that type's instances and compare no name.
+    //
+    // A type is known by its object name, so a class registered under another class's name
+    // (a test's stand-in) would be handed out as that class. Builds with checks (the sanitizer
+    // build) stop there with a message; the others pay nothing for the check.
     template <class T>
-    T* first() const { return static_cast<T*>(first(object_type<T>())); }
+    T* first() const { return as<T>(first(object_type<T>())); }
     template <class T>
     bool exists() const { return exists(object_type<T>()); }
     template <class T>
     int count() const { return count(object_type<T>()); }
     template <class T>
-    T* nth(int n) const { return static_cast<T*>(nth(object_type<T>(), n)); }
+    T* nth(int n) const { return as<T>(nth(object_type<T>(), n)); }
     // Calls f for each instance of T. Instances that f creates are not visited; those that f
     // destroys are not visited after their destruction.
     template <class T, class F>
@@ -133,7 +138,7 @@ public:
         const std::size_t n = b->list.size();
         for (std::size_t k = 0; k < n; ++k) {
             Instance* i = b->list[k];
-            if (counts(i)) f(*static_cast<T*>(i));
+            if (counts(i)) f(*as<T>(i));
         }
     }
     // The same for a type known by its number (an object with no class of its own yet).
@@ -227,6 +232,14 @@ protected:
     virtual void room_left() {}
 
 private:
+    template <class T>
+    static T* as(Instance* i) {
+#ifndef NDEBUG
+        if (i && !dynamic_cast<T*>(i)) not_of_class(*i, typeid(T).name());
+#endif
+        return static_cast<T*>(i);
+    }
+    [[noreturn]] static void not_of_class(const Instance& i, const char* wanted);
     Instance* adopt(Instance* inst, double x, double y);
     Space pointer_space() const;
     bool counts(const Instance* i) const { return i->active_ && !i->destroyed_; }

@@ -1,6 +1,7 @@
 #include "passengers/obj_03_frog.hpp"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "passengers/obj_03_hippo.hpp"
@@ -78,9 +79,11 @@ bool obj_03_frog::in_air() const {
 
 void obj_03_frog::update() {
     Game& g = game();
+    // One after the other: a frog that leaps off the hippo makes its first hop step in the same
+    // update, and one whose hop ends in a sit sits in it.
     if (feq(frog_pose, frog_on_hippo)) ride_hippo();
-    else if (feq(frog_pose, frog_hop)) hop();
-    else if (feq(frog_pose, frog_sit)) {
+    if (feq(frog_pose, frog_hop)) hop();
+    if (feq(frog_pose, frog_sit)) {
         if (flt(image_yscale, 1)) image_yscale += kSquashGrowth;
         const int r = g.random().irandom_range(0, kSitRollMax);
         if (r == kSitHop) frog_pose = frog_hop;
@@ -130,15 +133,15 @@ void obj_03_frog::hop() {
     Game& g = game();
     hop_counter();
     if (flt(image_yscale, 1)) image_yscale += kSquashGrowth;
-    if (const obj_03_station* station = g.first<obj_03_station>(); station) {
-        (void)station;
+    if (g.exists<obj_03_station>()) {
         on_station(g.glb.GLB_event(EventRow::station, StationCell::station_x));
     } else {
         y = ground_y;
         set_speed(0);
         if (feq(frog_animindex, 0)) sit_by_chance();
     }
-    if (const engine::Instance* big = g.first<obj_03_bigstation1_bg>(); big && fgt(x, big->x + kPastBigStation))
+    const engine::Instance* big = g.first(engine::object_type<obj_03_bigstation1_bg>());
+    if (big && fgt(x, big->x + kPastBigStation))
         frog_kill = 1;
 }
 

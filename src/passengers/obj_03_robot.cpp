@@ -368,7 +368,7 @@ void obj_03_robot::keep_off_platforms() {
             x = sx + kGroundBlockRightPut;
         }
     }
-    if (const engine::Instance* gr = g.first<obj_03_bigstation1_gr>()) {
+    if (const engine::Instance* gr = g.first(engine::object_type<obj_03_bigstation1_gr>())) {
         if (feq(image_xscale, kFacesRight) && fge(x, gr->x + kGroundBlockFrom) && fle(x, gr->x)) {
             image_xscale = kFacesLeft;
             x = gr->x + kGroundBlockLeftTo;

@@ -1,6 +1,9 @@
 #include "passengers/passenger.hpp"
 
 #include "engine/numbers.hpp"
+#include "passengers/obj_03_ball.hpp"
+#include "passengers/obj_03_bear.hpp"
+#include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_boar.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant.hpp"
@@ -15,6 +18,8 @@
 #include "passengers/obj_03_pig_apple.hpp"
 #include "passengers/obj_03_rabbit.hpp"
 #include "passengers/obj_03_rabbit_carrot.hpp"
+#include "passengers/obj_03_racket.hpp"
+#include "passengers/obj_03_racket_star.hpp"
 #include "passengers/obj_03_robot.hpp"
 #include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
@@ -32,10 +37,6 @@ template <std::size_t... I>
 std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
     return {engine::object_type<obj_passenger<static_cast<SpeciesId>(I)>>()...};
 }
-
-// The stations are the ride's objects, above the passengers: known here by their types alone.
-const engine::ObjectType kStation = engine::object_type_of("03_station");
-const engine::ObjectType kBigStation = engine::object_type_of("03_bigstation1_bg");
 }  // namespace
 
 engine::ObjectType species_type(SpeciesId s) {
@@ -63,21 +64,6 @@ void Passenger::members(engine::MemberSink& m) const {
     if (!species().animindex.empty()) m(species().animindex, animindex);
 }
 
-void obj_03_bee::create() {
-    depth = game().random().choose({360.0, 380.0});
-    sprite_index = game().assets().sprite("spr_03_bee_fly");
-    image_speed = 0;
-}
-
-void obj_03_bee::update() {
-    Game& g = game();
-    x -= ground_step(g);
-    const bool no_station = g.count(kStation) == 0 && g.count(kBigStation) == 0;
-    if (engine::fle(y, -100) || engine::fge(y, 800) || engine::fle(x, -100) ||
-        (engine::fgt(x, 1300) && no_station))
-        g.destroy(this);
-}
-
 void register_passengers(Game& game) {
     game.register_object<obj_03_hedgehog>();
     game.register_object<obj_03_elephant>();
@@ -85,9 +71,10 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, monkey, bear>(game);
+    register_stand_ins<parrot, monkey>(game);
     game.register_object<obj_03_rabbit>();
     game.register_object<obj_03_rabbit_carrot>();
+    game.register_object<obj_03_bear>();
     game.register_object<obj_03_pig>();
     game.register_object<obj_03_pig_apple>();
     game.register_object<obj_03_owl>();
@@ -98,6 +85,10 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_frog>();
     game.register_object<obj_03_robot>();
     game.register_object<obj_03_bee>();
+    // The crocodile's racket game.
+    game.register_object<obj_03_racket>();
+    game.register_object<obj_03_ball>();
+    game.register_object<obj_03_racket_star>();
 }
 
 }  // namespace pibbleton

@@ -1,6 +1,6 @@
 #pragma once
 // The fifteen passenger species by name, the poses and tap codes they share, and the stand-in
-// of the species whose own life is still to come (the parrot, monkey and bear):
+// of the species whose own life is still to come (the parrot and monkey):
 // created by the route schedule with nothing set but its position,
 // it stands in pose_stay on the platform facing left, moves with the ground and destroys itself
 // once it has left the screen at x -810. The sprite species that live their life on the
@@ -84,18 +84,6 @@ public:
 
 using obj_03_parrot = obj_passenger<parrot>;
 using obj_03_monkey = obj_passenger<monkey>;
-using obj_03_bear = obj_passenger<bear>;
-
-// The bees of a bear's swarm: they hover where they were made and scroll with the ground, and
-// go once they have left the screen.
-class obj_03_bee : public GameObject<obj_03_bee> {
-public:
-    static constexpr std::string_view kName = "03_bee";
-    void create() override;
-    void update() override;
-    void members(engine::MemberSink& m) const override { m("bee_run", bee_run); }
-    double bee_run = 0;
-};
 
 // The object type of a species, for queries by type.
 engine::ObjectType species_type(SpeciesId s);

@@ -74,6 +74,13 @@ void SkeletalPassenger::create() {
     skeleton_set(s.skeleton);
     skeleton_animation_set(0, "anim_stay");
     skeleton_animation_set(1, "anim_eye");
+    take_current_station();
+}
+
+// Read as an instance: only its id is kept.
+void SkeletalPassenger::take_current_station() {
+    const engine::Instance* st = game().first(engine::object_type<obj_03_station>());
+    own_station_ = st ? st->id() : 0;
 }
 
 void SkeletalPassenger::members(engine::MemberSink& m) const {
@@ -305,6 +312,7 @@ void SkeletalPassenger::get_off() {
     random_true = 0;
     const bool big = feq(ev(EventRow::big_station, BigStationCell::train_at_big_station), 1);
     pose = big && feq(pose, pose_ride) ? pose_leave_jump : pose_get_off;
+    if (feq(pose, pose_get_off)) take_current_station();
     start_anim("anim_jump", kJumpStepDef);
     restart_eye();
     give_back_seat(ev, id_wagon, wagon_xmesto);
@@ -409,13 +417,14 @@ void SkeletalPassenger::move_with_world() {
     }
 }
 
-// A passenger left on the ground where no platform holds it any more (its station has gone, or
-// it lies left of the platform of the station that came after) goes, as the sprite passengers
-// do, rather than walking on between bounds that no longer move.
+// A passenger belongs to the small station it waits at or got off at, as the sprite passengers
+// do: left on the ground once that station has gone (removed off the screen to the left), it
+// would walk on between bounds that no longer move, and onto the next platform once station_x
+// jumps ahead. It goes in the frame its station goes.
 bool SkeletalPassenger::stranded() const {
     if (!on_ground_layer() || feq(pose, pose_board) || feq(pose, pose_get_off)) return false;
-    if (game().count<obj_03_station>() == 0) return true;
-    return flt(x, station_x() + kPlatformLeftEnd);
+    const engine::Instance* st = own_station_ ? game().find(own_station_) : nullptr;
+    return st == nullptr || !st->alive();
 }
 
 void SkeletalPassenger::remove() {

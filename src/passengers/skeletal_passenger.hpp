@@ -76,7 +76,6 @@ public:
     static constexpr double kAnimSpeed = 4;
     static constexpr int kRoll = 600, kLeaveChance = 30, kLeaveRoll = 16;
     static constexpr double kHiddenLeft = -300, kHiddenRight = 1600, kGone = -810;
-    static constexpr double kPlatformLeftEnd = -30;  // from station_x
     static constexpr double kRidingDepth = 560;   // inside the wagon
     static constexpr double kLeavingDepth = 580;  // behind the train at the big station
 
@@ -163,8 +162,11 @@ private:
     void jump_off();
     void leave_jump();
     void move_with_world();
+    void take_current_station();
     bool stranded() const;
     void remove();
+
+    engine::InstanceId own_station_ = 0;  // the small station it waits at or got off at
 };
 
 // The object class of one skeletal species: its registry name and its row of the table.

@@ -45,8 +45,10 @@ void SpritePassenger::create() {
     take_current_station();
 }
 
+// Asked by the type's number: only the instance's id is kept, whatever class stands under that
+// name (a test may place a stand-in of its own).
 void SpritePassenger::take_current_station() {
-    const obj_03_station* st = game().first<obj_03_station>();
+    const engine::Instance* st = game().first(engine::object_type<obj_03_station>());
     own_station_ = st ? st->id() : 0;
 }
 

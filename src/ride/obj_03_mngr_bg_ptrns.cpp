@@ -1,9 +1,11 @@
 #include "ride/obj_03_mngr_bg_ptrns.hpp"
 
 #include "engine/numbers.hpp"
+#include "passengers/obj_03_frog.hpp"
 #include "ride/obj_03_balloons.hpp"
 #include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_frgr_grass.hpp"
+#include "ride/obj_03_hay.hpp"
 #include "ride/obj_03_mushroom.hpp"
 #include "ride/obj_03_ptrn_layer.hpp"
 #include "ride/obj_03_station.hpp"
@@ -64,7 +66,8 @@ void obj_03_mngr_bg_ptrns::allow_mushrooms_and_balloons() {
     ev.set(EventRow::balloons, BalloonsCell::balloon_allowed, allowed);
 }
 
-// The mushroom chooses its own row; its countdown holds while none may come.
+// The mushroom chooses its own row; its countdown holds while none may come, and none comes
+// while hay bales lie about (the hay cart's pile).
 void obj_03_mngr_bg_ptrns::drop_mushroom() {
     Game& g = game();
     Table& ev = g.glb.GLB_event;
@@ -72,11 +75,19 @@ void obj_03_mngr_bg_ptrns::drop_mushroom() {
     ev.add(EventRow::mushrooms, MushroomsCell::mushroom_countdown,
            -ev(EventRow::train, TrainCell::scroll_speed) / 100);
     if (!engine::fle(ev(EventRow::mushrooms, MushroomsCell::mushroom_countdown), 0) ||
-        g.count<obj_03_mushroom>() >= kMostMushrooms)
+        g.count<obj_03_mushroom>() >= kMostMushrooms || g.exists<obj_03_hay>())
         return;
     ev.set(EventRow::mushrooms, MushroomsCell::mushroom_countdown,
            g.random().choose({1.0, 1.0, 2.0, 5.0, 25.0, 40.0, 40.0, 40.0, 40.0, 40.0, 60.0, 60.0, 80.0}));
     g.create<obj_03_mushroom>(kMushroomX, 0);
+    // Now and then a frog hops along the ground from beside it.
+    if (g.random().irandom_range(0, 12) == 6) {
+        auto* frog = g.create<obj_03_frog>(kFrogX, obj_03_frog::kGroundY);
+        frog->frog_pose = obj_03_frog::frog_hop;
+        frog->image_xscale = g.random().choose({-1.0, 1.0});
+        frog->image_yscale = 1;
+        frog->depth = obj_03_frog::kDepthGround;
+    }
 }
 
 // The balloon chooses its own height.

@@ -1,7 +1,8 @@
 #pragma once
 // 03_mngr_bg_ptrns: the landscape's manager. Placed in the train room, it lays out the six
 // landscape layers each time the room starts; then, frame by frame, it drops grass tufts in at
-// the right edge as the train runs, and roadside mushrooms and balloons while the train carries
+// the right edge as the train runs, and roadside mushrooms (now and then with a frog) and
+// balloons while the train carries
 // passengers and no station is near.
 #include "shared/game.hpp"
 
@@ -16,7 +17,7 @@ class obj_03_mngr_bg_ptrns : public GameObject<obj_03_mngr_bg_ptrns> {
     // has passed x 1400 until it is gone.
     static constexpr double kStationNearRight = 1400, kStationNearLeft = -500;
     static constexpr int kMostMushrooms = 5, kMostBalloons = 7;
-    static constexpr double kMushroomX = 1345, kBalloonX = 1325;
+    static constexpr double kMushroomX = 1345, kBalloonX = 1325, kFrogX = 1350;
     // A tuft comes while at most this many stand (so never more than 26), above this scroll.
     static constexpr int kMostGrassBeforeOneMore = 25;
     static constexpr double kLeastGrassScroll = 1;

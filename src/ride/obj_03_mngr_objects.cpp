@@ -5,6 +5,7 @@
 #include "ride/obj_03_balloons.hpp"
 #include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_bird_in_sky.hpp"
+#include "ride/obj_03_cart.hpp"
 #include "ride/obj_03_depot_1.hpp"
 #include "ride/obj_03_heap_apple.hpp"
 #include "ride/obj_03_platform.hpp"
@@ -118,9 +119,14 @@ void obj_03_mngr_objects::update() {
     // Now and then a bird, while fewer than three fly.
     if (g.count<obj_03_bird_in_sky>() < kMostBirds && g.random().irandom_range(0, 1600) == 1318)
         g.create<obj_03_bird_in_sky>(-50, 0);
-    // On a visit's first lap only, last: the apple heap on the track at its mark.
-    if (feq(full_cycle, 0) && !g.exists<obj_03_heap_apple>() && in_range(m, kHeapMark, kHeapMark + 2))
-        g.create<obj_03_heap_apple>(kObstacleX, kHeapY);
+    // On a visit's first lap only, last: the apple heap, then the hay cart, on the track at
+    // their marks.
+    if (feq(full_cycle, 0)) {
+        if (!g.exists<obj_03_heap_apple>() && in_range(m, kHeapMark, kHeapMark + 2))
+            g.create<obj_03_heap_apple>(kObstacleX, kHeapY);
+        if (!g.exists<obj_03_cart>() && in_range(m, kCartMark, kCartMark + 2))
+            g.create<obj_03_cart>(kObstacleX, kCartY);
+    }
 }
 
 // Fifteen balloons in front of a new big station, at heights of their own.

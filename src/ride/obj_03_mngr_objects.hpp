@@ -4,7 +4,7 @@
 // lights, twelve small stations with the animals that wait on them, and five big stations, each
 // with fifteen balloons in front of it, lap after lap (a lap runs to 3170 m and starts again at
 // 50 m). Now and then it launches a bird into the sky. On a visit's first lap only it puts the
-// apple heap on the track.
+// hay cart and the apple heap on the track.
 #include "shared/game.hpp"
 
 namespace pibbleton {
@@ -19,10 +19,11 @@ public:
     static constexpr double kBigStationMarks[5] = {500, 1200, 1550, 2000, 3000};
     static constexpr int kBigStationBalloons = 15;
     static constexpr int kMostBirds = 3;
-    // The first lap's obstacle: the apple heap at 2900 m, made at x 2500 on the track.
-    static constexpr double kHeapMark = 2900;
+    // The first lap's obstacles, made at x 2500 on the track: the hay cart at 990 m, the apple
+    // heap at 2900 m.
+    static constexpr double kCartMark = 990, kHeapMark = 2900;
     static constexpr double kObstacleX = 2500;
-    static constexpr double kHeapY = 630;
+    static constexpr double kCartY = 655, kHeapY = 630;
 
     void create() override;
     void update() override;

@@ -154,5 +154,29 @@ TEST(InstanceQuery, AQueryByTypeLooksAtNoOtherTypeAndNoName) {
     EXPECT_EQ(g_name_asked, 0);
 }
 
+// A stand-in registered under the hen's name is a hen by name only: a query for the hen's
+// class that finds it stops the run in a build with checks, instead of handing it out as a hen.
+class obj_painted_hen : public Object<obj_painted_hen> {
+public:
+    static constexpr std::string_view kName = "query_hen";
+};
+
+TEST(InstanceQueryDeathTest, AStandInUnderAnotherClassesNameIsNotHandedOutAsThatClass) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the class is checked in builds with checks only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World w;
+    Engine& g = *w.engine;
+    g.create<obj_painted_hen>(0, 0);
+    // Asked by its own class, it is found.
+    EXPECT_NE(g.first<obj_painted_hen>(), nullptr);
+    EXPECT_EQ(g.count<obj_hen>(), 1);  // the count is by name
+    EXPECT_DEATH(g.first<obj_hen>(), "two classes are registered under one object name");
+    EXPECT_DEATH(g.nth<obj_hen>(0), "query_hen");
+    EXPECT_DEATH(w.tags(), "query_hen");
+#endif
+}
+
 }  // namespace
 }  // namespace engine

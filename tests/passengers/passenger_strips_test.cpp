@@ -6,6 +6,7 @@
 #include <string>
 
 #include "passenger_rig.hpp"
+#include "passengers/obj_03_bear.hpp"
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
@@ -96,6 +97,13 @@ TEST(PassengerStrips, EverySpeciesStripsCoverItsCounters) {
         SCOPED_TRACE("fox");
         Life l;
         l.make<obj_03_fox>();
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
+    {
+        SCOPED_TRACE("bear");
+        Life l;
+        l.make<obj_03_bear>();
         l.whole_life();
         EXPECT_GT(l.bodies, 1000);
     }

@@ -1,5 +1,5 @@
-// The tricks of the hedgehog, the elephant, the fox, the dog and the cat as counter sequences:
-// the step, the top, the frame the trick ends, and the values the sound director waits for,
+// The tricks of the hedgehog, the elephant, the fox, the dog, the cat and the bear as counter
+// sequences: the step, the top, the frame the trick ends, and the values the sound director waits for,
 // each held on exactly one frame. Frame 0 is the frame in which the trick tap is taken up.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "passenger_rig.hpp"
+#include "passengers/obj_03_bear.hpp"
+#include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_elephant_confetti.hpp"
 #include "passengers/obj_03_fox.hpp"
@@ -44,6 +46,8 @@ const TrickCase kTricks[] = {
     {"dog bone", dog, pose_idle_extra, 0.125, 29, 232, pose_idle_extra, {{8, 63}}},
     // The washing to 50 over 400 frames, its sounds at 1.
     {"cat washing", cat, pose_stay, 0.125, 50, 400, pose_idle_extra, {{1, 7}}},
+    // The flap to 39 over 312 frames, its sound at 0.25 (the bees' signal has its own test).
+    {"bear flap", bear, pose_walk, 0.125, 39, 312, pose_stay, {{0.25, 1}}},
 };
 
 SpritePassenger* make(testing::Stop& s, SpeciesId id) {
@@ -52,6 +56,7 @@ SpritePassenger* make(testing::Stop& s, SpeciesId id) {
         case fox: return s.animal<obj_03_fox>(600);
         case dog: return s.animal<obj_03_dog>(600);
         case cat: return s.animal<obj_03_cat>(600);
+        case bear: return s.animal<obj_03_bear>(600);
         default: return s.animal<obj_03_hedgehog>(600);
     }
 }
@@ -112,7 +117,8 @@ TEST(PassengerTricks, ThePressOffersTheTrickByChanceAndBoardingDuringIt) {
     };
     const Case cases[] = {{hedgehog, pose_stay, 0.25}, {elephant, pose_walk, 1.0 / 3}, {fox, pose_stay, 1.0 / 3},
                           {dog, pose_idle_extra, 1.0 / 3}, {elephant, obj_03_elephant::pose_trick, 0},
-                          {fox, pose_trick, 0}, {cat, pose_trick, 0}};
+                          {fox, pose_trick, 0}, {cat, pose_trick, 0},
+                          {bear, pose_walk, 1.0 / 3}, {bear, pose_trick, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.species << " in pose " << c.pose);
         testing::Stop s;
@@ -123,6 +129,8 @@ TEST(PassengerTricks, ThePressOffersTheTrickByChanceAndBoardingDuringIt) {
             p->pose = c.pose;
             p->animindex = 0;
             p->y = 555;
+            // The bear's swarm comes over from the left edge, and a bee would take the press.
+            s.game().each<obj_03_bee>([&](obj_03_bee& b) { s.game().destroy(&b); });
             s.tap(600, 540);  // on every species' body
             if (s.arbiter().touch_id == p->id()) {
                 tricks += s.arbiter().touch_event == touch_trick;

@@ -335,5 +335,24 @@ TEST(SkeletalLife, AThirdOfThePressesOnTheHipposBodyAreATrick) {
     EXPECT_LT(tricks, 70);
 }
 
+// The idle roll does not run while the arbiter holds a tap for the passenger, so a pending tap
+// is taken up in the pose in which it was offered; once the arbiter is free the roll runs again.
+TEST(SkeletalLife, NoIdleMoveWhileATapForItWaits) {
+    testing::Stop s;
+    P* p = make(s, "03_hippo", 600);
+    p->random_true = 1;
+    constexpr double kNobodysCode = 99;  // an offer no handler takes up
+    whrite_touch(s.game(), p->depth, kNobodysCode, p->id());
+    for (int n = 0; n < 3000; ++n) {
+        ASSERT_TRUE(s.t.step());
+        ASSERT_EQ(p->pose, pose_stay) << n;
+        ASSERT_EQ(p->image_xscale, 1) << n;
+    }
+    clear_touch(s.game());
+    int n = 0;
+    while (p->pose == pose_stay && p->image_xscale == 1 && n++ < 6000) ASSERT_TRUE(s.t.step());
+    EXPECT_LT(n, 6000);
+}
+
 }  // namespace
 }  // namespace pibbleton

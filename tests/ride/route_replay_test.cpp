@@ -1,10 +1,11 @@
 // A whole lap of the route (tests/fixtures/train/lap.script), replayed with seed 1: the depot,
 // the red light that stops the train until it is tapped to green, a small station where the
-// train stands and the clock chimes, a big station that holds the train while a seat is taken,
-// the apple heap that a finger's sweeps clear off the track, and the lap's end.
+// train stands and the clock chimes, the big stations, which hold no train that nobody rides,
+// the hay cart that the finger loads with its nine bales, the apple heap that its sweeps clear
+// off the track, and the lap's end. (A lap with
+// riders, for whom a big station holds the train, is the passengers' own test.)
 #include <gtest/gtest.h>
 
-#include "engine/headless/script.hpp"
 #include "shared/event_table.hpp"
 #include "sound/train_sound_table.hpp"
 #include "test_game.hpp"
@@ -14,24 +15,26 @@ namespace {
 
 TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
     testing::TestGame t({.seed = 1});
-    engine::Script script;
     std::string error;
-    ASSERT_TRUE(engine::load_script(PIBBLETON_FIXTURES_DIR "/train/lap.script", script, error)) << error;
-    t.platform().set_script(script);
+    ASSERT_TRUE(t.play_script(PIBBLETON_FIXTURES_DIR "/train/lap.script", error)) << error;
     t.start();
 
     bool red_seen = false;
     bool depot_at_start = false, chimed = false, stood_at_station = false, left_station = false;
-    long red_frames = 0, green_at = 0, held_frames = 0, released_at = 0, lap_end = 0;
+    long red_frames = 0, green_at = 0, held_frames = 0, lap_end = 0;
     double closest_to_red = 1e9, after_lap = 0;
-    long taken_at = 0;
-    for (long f = 1; f <= 28000; ++f) {
+    bool big_station_seen = false;
+    bool cart_full = false, heap_came = false, heap_cleared = false;
+    for (long f = 1; f <= 31000; ++f) {
         ASSERT_TRUE(t.step());
         Game& g = t.game();
         if (g.room_name() != "room_train") continue;
         Table& ev = g.glb.GLB_event;
         const double loco_x = ev(EventRow::train, TrainCell::loco_x);
         const double m = ev(EventRow::train, TrainCell::metr_way);
+        cart_full |= g.count("03_cart") == 1 && ev(EventRow::hay_cart, HayCartCell::cart_hay_count) == 9;
+        heap_came |= ev(EventRow::apple_heap, AppleHeapCell::apple_heap_active) == 1;
+        heap_cleared |= heap_came && ev(EventRow::apple_heap, AppleHeapCell::apple_heap_active) == 0;
         if (f == 347) depot_at_start = g.count("03_depot_1") == 1 && g.count("03_platform") == 1;
         // The first small station.
         if (ev(EventRow::station, StationCell::number_station) == 1) {
@@ -55,20 +58,9 @@ TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
                 green_at = f;
             }
         }
-        // The first big station: a passenger stand-in takes a seat as it comes, and leaves it
-        // after 200 frames of the hold.
-        if (g.count("03_bigstation1_bg") == 1 && !taken_at &&
-            ev(EventRow::big_station, BigStationCell::big_station_stop_pending) == 1) {
-            ev.set(EventRow::wagon_2, WagonCell::wagon_seats, left_seat_taken);
-            taken_at = f;
-        }
-        if (ev(EventRow::big_station, BigStationCell::train_at_big_station) == 1) {
-            ++held_frames;
-            EXPECT_LE(ev(EventRow::train, TrainCell::train_velocity), 0.6);
-            if (held_frames == 200) ev.set(EventRow::wagon_2, WagonCell::wagon_seats, seats_free);
-        } else if (held_frames && !released_at) {
-            released_at = f;
-        }
+        // No one rides: no big station holds the train.
+        if (ev(EventRow::big_station, BigStationCell::train_at_big_station) == 1) ++held_frames;
+        if (g.count("03_bigstation1_bg") == 1) big_station_seen = true;
         if (!lap_end && m < 100 && f > 20000) {
             lap_end = f;
             after_lap = m;
@@ -82,10 +74,10 @@ TEST(RouteReplay, ALapFromTheDepotToTheLapsEnd) {
     EXPECT_GT(red_frames, 300);           // it stood at the red light
     EXPECT_GE(closest_to_red, 300 - 1);   // short of the light, never through it
     EXPECT_EQ(green_at, 4010);            // green on the second tap
-    EXPECT_GT(taken_at, 0);
-    EXPECT_GE(held_frames, 200);          // held while the seat was taken
-    EXPECT_LE(held_frames, 202);          // and let go once both wagons were free
-    EXPECT_GT(released_at, 0);
+    EXPECT_TRUE(big_station_seen);
+    EXPECT_EQ(held_frames, 0);
+    EXPECT_TRUE(cart_full);
+    EXPECT_TRUE(heap_cleared);
     EXPECT_GT(lap_end, 0);
     EXPECT_NEAR(after_lap, 50, 1);        // 3170 m back to 50
 }

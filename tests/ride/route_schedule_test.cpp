@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "passengers/obj_03_bear.hpp"
+#include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hippo.hpp"
@@ -213,15 +215,17 @@ TEST(RouteSchedule, AnAnimalStillAboutIsNotMadeAgainAndABearBringsItsBees) {
     EXPECT_EQ(r.t.game().count<obj_03_hippo>(), 1);
     EXPECT_EQ(r.t.game().count<obj_03_crocodile>(), 1);  // station 8, slot 1: hippo and crocodile
     // Slot 1 brings the bear at station 11 (2450 m).
-    r.drive(747);  // just past the mark, while the station still stands
+    // Up to the mark, while the station still stands, and checked in the frame the bear comes:
+    // the bees have flown one step off the places they were made at (xprevious, yprevious).
+    for (int i = 0; i < 1494 && !r.t.game().exists<obj_03_bear>(); ++i) r.drive(0.5);
     auto* bear = r.t.game().first<obj_03_bear>();
     ASSERT_NE(bear, nullptr);
     const int bees = r.t.game().count<obj_03_bee>();
     EXPECT_TRUE(bees == 15 || bees == 20 || bees == 25 || bees == 30) << bees;
     r.t.game().each<obj_03_bee>([&](const obj_03_bee& b) {
-        EXPECT_LE(std::fabs(b.x - bear->x), 100);
-        EXPECT_GE(bear->y - b.y, 100);
-        EXPECT_LE(bear->y - b.y, 300);
+        EXPECT_LE(std::fabs(b.xprevious - bear->x), 100);
+        EXPECT_GE(bear->y - b.yprevious, 100);
+        EXPECT_LE(bear->y - b.yprevious, 300);
     });
 }
 

@@ -521,40 +521,40 @@ TEST(SteamJet, Puffs15TimesFromTheDomeEvery2FramesAndAsksForItsSoundWithTheFirst
         r.set(TrainCell::loco_x, 900);
         r.set(TrainCell::train_velocity, v);
         auto* jet = r.g().create<obj_03_steam>(0, 0);
-        ASSERT_EQ(jet->steam.size(), 1u);
-        EXPECT_PRED2(feq, jet->steam[0].alpha, 0);  // the invisible first puff
-        EXPECT_PRED2(feq, jet->steam_count, 5);
+        ASSERT_EQ(jet->puffs.size(), 1u);
+        EXPECT_PRED2(feq, jet->puffs[0].alpha, 0);  // the invisible first puff
+        EXPECT_PRED2(feq, jet->puff_count, 5);
         EXPECT_PRED2(feq, jet->depth, obj_03_steam::kDepth);
 
         std::vector<int> puffs;
         for (int frame = 1; frame <= 45; ++frame) {
-            const std::size_t rows = jet->steam.size();
-            const double count = jet->steam_count;
+            const std::size_t rows = jet->puffs.size();
+            const double count = jet->puff_count;
             r.t.step();
             ASSERT_TRUE(r.exists(jet->id()));
             // The invisible first puff is counted dead once, in the first frame.
-            EXPECT_PRED2(feq, jet->steam_del, 1) << "frame " << frame;
+            EXPECT_PRED2(feq, jet->puffs_dead, 1) << "frame " << frame;
             const bool first = puffs.empty();
-            if (jet->steam.size() == rows) {
-                EXPECT_PRED2(feq, jet->steam_count, count - 0.5);
+            if (jet->puffs.size() == rows) {
+                EXPECT_PRED2(feq, jet->puff_count, count - 0.5);
                 EXPECT_PRED2(feq, r.request(SoundRow::snd_steam), 0) << "frame " << frame;
                 continue;
             }
             puffs.push_back(frame);
-            EXPECT_PRED2(feq, jet->steam_count, 1);
+            EXPECT_PRED2(feq, jet->puff_count, 1);
             EXPECT_PRED2(feq, r.request(SoundRow::snd_steam), first ? 1 : 0) << "frame " << frame;
             r.clear_request(SoundRow::snd_steam);
-            const auto& p = jet->steam[rows];
+            const auto& p = jet->puffs[rows];
             EXPECT_PRED2(feq, p.x, 836);
             EXPECT_PRED3(whole_within, p.y - kBodyY, -130, -128);
             EXPECT_PRED3(whole_within, p.angle, 0, 359);
             EXPECT_PRED2(feq, p.scale, 0.1);
             EXPECT_PRED2(feq, p.alpha, 0.9 + std::fabs(v) / 80);
-            EXPECT_PRED2(feq, p.lift, 1);
+            EXPECT_PRED2(feq, p.fade, 1);
             EXPECT_TRUE(p.alive);
         }
         std::vector<int> expected;
-        for (int k = 0; k < obj_03_steam::steam_array_max; ++k) expected.push_back(10 + 2 * k);
+        for (int k = 0; k < obj_03_steam::kAppendedMax; ++k) expected.push_back(10 + 2 * k);
         EXPECT_EQ(puffs, expected);
     }
 }
@@ -568,17 +568,17 @@ TEST(SteamJet, PuffsRiseOnAFadingLiftDriftWithTheGroundGrowAndFade) {
         r.t.step(10);
         int seen = 0;
         for (int frame = 0; frame < 40; ++frame) {
-            const auto before = jet->steam;
+            const auto before = jet->puffs;
             r.t.step();
             for (std::size_t i = 1; i < before.size(); ++i) {
-                const auto &was = before[i], &p = jet->steam[i];
+                const auto &was = before[i], &p = jet->puffs[i];
                 const double rise = was.y - p.y;
                 EXPECT_PRED2(feq, p.x, was.x - s / 2);
-                EXPECT_PRED3(within, rise, 0.75 * was.lift, 4.25 * was.lift);
+                EXPECT_PRED3(within, rise, 0.75 * was.fade, 4.25 * was.fade);
                 EXPECT_PRED2(feq, p.angle, was.angle + 0.5);
                 EXPECT_PRED3(within, p.scale - was.scale, 0.01, 0.02);
                 EXPECT_PRED3(within, was.alpha - p.alpha, 0.013, 0.0175);
-                EXPECT_PRED2(feq, p.lift, was.lift - 0.005);
+                EXPECT_PRED2(feq, p.fade, was.fade - 0.005);
                 ++seen;
             }
         }
@@ -621,9 +621,9 @@ TEST(SteamJet, EndsAsAWholeOnceNineOfItsPuffsHaveDied) {
         double last_dead = 0;
         bool faint_left = false;
         while (r.exists(id) && frame < 200) {
-            last_dead = jet->steam_del;
+            last_dead = jet->puffs_dead;
             faint_left = false;
-            for (const auto& p : jet->steam) faint_left |= p.alive && flt(0.02, p.alpha);
+            for (const auto& p : jet->puffs) faint_left |= p.alive && flt(0.02, p.alpha);
             r.t.step();
             ++frame;
         }
@@ -647,28 +647,28 @@ TEST(WheelSteam, Puffs40TimesAtTheWheelsEvery2Frames) {
         r.set(TrainCell::loco_x, 900);
         r.set(TrainCell::train_velocity, v);
         auto* cloud = r.g().create<obj_03_smoke_wls>(0, 0);
-        ASSERT_EQ(cloud->wls_smoke.size(), 1u);
-        EXPECT_PRED2(feq, cloud->wls_smoke[0].alpha, 0);
-        EXPECT_PRED2(feq, cloud->smoke_wls_count, 5);
+        ASSERT_EQ(cloud->puffs.size(), 1u);
+        EXPECT_PRED2(feq, cloud->puffs[0].alpha, 0);
+        EXPECT_PRED2(feq, cloud->puff_count, 5);
         EXPECT_PRED2(feq, cloud->depth, obj_03_smoke_wls::kDepth);
 
         std::vector<int> puffs;
         for (int frame = 1; frame <= 100; ++frame) {
-            const std::size_t rows = cloud->wls_smoke.size();
-            const double count = cloud->smoke_wls_count;
+            const std::size_t rows = cloud->puffs.size();
+            const double count = cloud->puff_count;
             r.t.step();
             // The invisible first puff is counted dead once; no real puff fades out in less
             // than 40 frames.
             if (frame < 50) {
-                EXPECT_PRED2(feq, cloud->smoke_wls_del, 1) << "frame " << frame;
+                EXPECT_PRED2(feq, cloud->puffs_dead, 1) << "frame " << frame;
             }
-            if (cloud->wls_smoke.size() == rows) {
-                EXPECT_PRED2(feq, cloud->smoke_wls_count, count - 0.5);
+            if (cloud->puffs.size() == rows) {
+                EXPECT_PRED2(feq, cloud->puff_count, count - 0.5);
                 continue;
             }
             puffs.push_back(frame);
-            EXPECT_PRED2(feq, cloud->smoke_wls_count, 1);
-            const auto& p = cloud->wls_smoke[rows];
+            EXPECT_PRED2(feq, cloud->puff_count, 1);
+            const auto& p = cloud->puffs[rows];
             EXPECT_PRED3(whole_within, p.x - 900, 65, 75);
             EXPECT_PRED3(whole_within, p.y - 592, -22, -18);
             EXPECT_PRED3(whole_within, p.angle, 0, 359);
@@ -696,10 +696,17 @@ TEST(WheelSteam, CreepsBackwardDriftsAtAQuarterOfTheScrollAndSinksEverFaster) {
         r.t.step(10);
         double first_sink = 0, last_sink = 0;
         for (int frame = 0; frame < 100; ++frame) {
-            const auto before = cloud->wls_smoke;
+            const auto before = cloud->puffs;
             r.t.step();
             for (std::size_t i = 1; i < before.size(); ++i) {
-                const auto &was = before[i], &p = cloud->wls_smoke[i];
+                const auto &was = before[i], &p = cloud->puffs[i];
+                // A faded puff never shows again: it is left where it is.
+                if (!was.alive && fle(was.alpha, 0)) {
+                    EXPECT_PRED2(feq, p.x, was.x);
+                    EXPECT_PRED2(feq, p.y, was.y);
+                    EXPECT_PRED2(feq, p.alpha, was.alpha);
+                    continue;
+                }
                 const double sink_lo = 1.5 * (was.fade / 10) * was.sink * 0.5;
                 EXPECT_PRED2(feq, p.x, was.x - (1.5 * was.fade + s / 4));
                 EXPECT_PRED3(within, p.y - was.y, sink_lo, sink_lo * 2 / 1.5);
@@ -736,7 +743,7 @@ TEST(WheelSteam, EndsAsAWholeOnce39OfItsPuffsHaveDied) {
         long frame = 0;
         double last_dead = 0;
         while (r.exists(id) && frame < 400) {
-            last_dead = cloud->smoke_wls_del;
+            last_dead = cloud->puffs_dead;
             r.t.step();
             ++frame;
         }
@@ -771,32 +778,32 @@ TEST(SmokeAndSteam, AFrameWhoseDrawingIsSkippedLeavesEveryPuffWhereItWas) {
 
     for (int frame = 0; frame < 3; ++frame) {
         const auto smoke_before = smoke->train_smoke;
-        const auto jet_before = jet->steam;
-        const auto cloud_before = cloud->wls_smoke;
+        const auto jet_before = jet->puffs;
+        const auto cloud_before = cloud->puffs;
         const double countdown = r.countdown(), index = r.puff_index();
-        const double steam_count = jet->steam_count, steam_del = jet->steam_del;
-        const double wls_count = cloud->smoke_wls_count, wls_del = cloud->smoke_wls_del;
+        const double steam_count = jet->puff_count, steam_del = jet->puffs_dead;
+        const double wls_count = cloud->puff_count, wls_del = cloud->puffs_dead;
         const long drawn = r.t.renderer().frames_drawn();
         r.skipper->skip = true;
         r.t.press(1000 + kChimneyX, kBodyY + kChimneyY);  // no offer from a frame not drawn
         r.t.step();
         ASSERT_EQ(r.t.renderer().frames_drawn(), drawn);
         EXPECT_TRUE(same(smoke->train_smoke, smoke_before));
-        EXPECT_TRUE(same(jet->steam, jet_before));
-        EXPECT_TRUE(same(cloud->wls_smoke, cloud_before));
+        EXPECT_TRUE(same(jet->puffs, jet_before));
+        EXPECT_TRUE(same(cloud->puffs, cloud_before));
         EXPECT_PRED2(feq, r.countdown(), countdown);
         EXPECT_PRED2(feq, r.puff_index(), index);
-        EXPECT_PRED2(feq, jet->steam_count, steam_count);
-        EXPECT_PRED2(feq, jet->steam_del, steam_del);
-        EXPECT_PRED2(feq, cloud->smoke_wls_count, wls_count);
-        EXPECT_PRED2(feq, cloud->smoke_wls_del, wls_del);
+        EXPECT_PRED2(feq, jet->puff_count, steam_count);
+        EXPECT_PRED2(feq, jet->puffs_dead, steam_del);
+        EXPECT_PRED2(feq, cloud->puff_count, wls_count);
+        EXPECT_PRED2(feq, cloud->puffs_dead, wls_del);
         EXPECT_PRED2(feq, r.arbiter().touch_depth, touch_depth_free);
         r.t.release();
         r.skipper->skip = false;
         r.t.step();
         EXPECT_FALSE(same(smoke->train_smoke, smoke_before));
-        EXPECT_FALSE(same(jet->steam, jet_before));
-        EXPECT_FALSE(same(cloud->wls_smoke, cloud_before));
+        EXPECT_FALSE(same(jet->puffs, jet_before));
+        EXPECT_FALSE(same(cloud->puffs, cloud_before));
     }
 
     // A tap offered before a frame that is not drawn waits for the next drawn frame.

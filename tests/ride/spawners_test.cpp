@@ -1,7 +1,8 @@
 // The landscape's spawners and the route's extras: when roadside mushrooms and balloons may come
 // (someone aboard, no station near), their countdowns and caps over a long ride; the trees of the
 // middle ground with their planting table, countdown and cap, and the orchard; the fifteen
-// balloons of a big station and the birds the route launches.
+// balloons of a big station, the birds the route launches, and the first lap's hay cart and
+// apple heap.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,12 @@
 #include "ride/obj_03_balloons.hpp"
 #include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_bird_in_sky.hpp"
+#include "passengers/obj_03_frog.hpp"
 #include "ride/obj_03_frgr_grass.hpp"
+#include "ride/obj_03_hay.hpp"
+#include "ride/obj_03_heap_apple.hpp"
+#include "ride/obj_03_apple.hpp"
+#include "ride/obj_03_cart.hpp"
 #include "ride/obj_03_mdgr_trees.hpp"
 #include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_mngr_trees.hpp"
@@ -85,8 +91,8 @@ const SpawnRule kBalloonRule{true, 7, {1, 2, 5, 25, 40, 50, 60, 80, 90, 100}, 13
 // one of its picks.
 TEST(Spawners, MushroomsAndBalloonsComeByTheirCountdownsWithinTheirCaps) {
     testing::CountrysideRide r;
-    int made[2] = {0, 0};
-    std::set<double> known;
+    int made[2] = {0, 0}, frogs = 0;
+    std::set<double> known, facings;
     for (long f = 0; f < 40000; ++f) {
         const double speed = (f / 1000) % 4 == 3 ? 0 : 4 + (f / 1000) % 4 * 6;
         r.scroll(speed);
@@ -113,6 +119,23 @@ TEST(Spawners, MushroomsAndBalloonsComeByTheirCountdownsWithinTheirCaps) {
             };
             if (rule->balloons) r.g().each<obj_03_balloons>(check_new);
             else r.g().each<obj_03_mushroom>(check_new);
+            // One mushroom in thirteen brings a frog that hops along the ground from beside it.
+            if (!rule->balloons) {
+                int new_frogs = 0;
+                r.g().each<obj_03_frog>([&](obj_03_frog& frog) {
+                    if (!known.insert(frog.id()).second) return;
+                    ++new_frogs;
+                    EXPECT_EQ(frog.x, 1350);
+                    EXPECT_EQ(frog.y, 680);
+                    EXPECT_EQ(frog.frog_pose, obj_03_frog::frog_hop);
+                    EXPECT_EQ(std::fabs(frog.image_xscale), 1);
+                    EXPECT_EQ(frog.image_yscale, 1);
+                    EXPECT_EQ(frog.depth, 275);
+                    facings.insert(frog.image_xscale);
+                });
+                ASSERT_LE(new_frogs, fresh);
+                frogs += new_frogs;
+            }
             const bool may = feq(allowed(r, rule->balloons), 1);
             if (!may) {
                 ASSERT_EQ(after, countdown[i]);
@@ -133,6 +156,9 @@ TEST(Spawners, MushroomsAndBalloonsComeByTheirCountdownsWithinTheirCaps) {
     }
     EXPECT_GT(made[0], 40);
     EXPECT_GT(made[1], 30);
+    EXPECT_GT(frogs, 0);
+    EXPECT_LE(frogs, made[0] / 13 + 8);
+    EXPECT_EQ(facings, (std::set<double>{-1, 1}));
 }
 
 // At their caps (five mushrooms, seven balloons) a run-out countdown waits below zero; the next
@@ -158,6 +184,16 @@ TEST(Spawners, CapsHoldARunOutCountdown) {
     EXPECT_EQ(r.count<obj_03_balloons>(), 7);
     EXPECT_GT(r.ev()(EventRow::mushrooms, MushroomsCell::mushroom_countdown), 0);
     EXPECT_GT(r.ev()(EventRow::balloons, BalloonsCell::balloon_countdown), 0);
+    // While a hay bale lies about no mushroom comes; once it has gone the waiting one does.
+    while (auto* m = r.g().first<obj_03_mushroom>()) r.g().destroy(m);
+    auto* bale = r.make<obj_03_hay>(600, 620);
+    r.ev().set(EventRow::mushrooms, MushroomsCell::mushroom_countdown, -0.5);
+    r.step(50);
+    EXPECT_EQ(r.count<obj_03_mushroom>(), 0);
+    EXPECT_EQ(r.ev()(EventRow::mushrooms, MushroomsCell::mushroom_countdown), -0.5);
+    r.g().destroy(bale);
+    r.step();
+    EXPECT_EQ(r.count<obj_03_mushroom>(), 1);
 }
 
 // Grass: the countdown falls by half the scroll each frame; a tuft comes at (1280, 565..590) only
@@ -366,6 +402,78 @@ TEST(RouteExtras, BigStationBalloonsAndBirds) {
         t.step();
         ASSERT_EQ(g.count<obj_03_bird_in_sky>(), 3);
     }
+}
+
+// The hay cart at 990 to 992 m at (2500, 655) and the apple heap at 2900 to 2902 m at
+// (2500, 630), each while none of its kind stands, on a visit's first lap only: on the next lap
+// the marks pass by, and a new visit brings them again.
+TEST(RouteExtras, TheCartAndTheHeapOnAVisitsFirstLapOnly) {
+    struct Case {
+        const char* what;
+        double m;
+        int carts, heaps;
+    };
+    const Case cases[] = {
+        {"before the cart's mark", 989.9, 0, 0}, {"the cart's mark", 990, 1, 0},
+        {"within the cart's mark", 991.5, 1, 0}, {"the cart's mark's end", 992, 1, 0},
+        {"past the cart's mark", 992.01, 0, 0},  {"before the heap's mark", 2899.99, 0, 0},
+        {"the heap's mark", 2900, 0, 1},         {"the heap's mark's end", 2902, 0, 1},
+        {"past the heap's mark", 2902.5, 0, 0},
+    };
+    testing::TestGame t;
+    t.start();
+    Game& g = t.game();
+    const auto enter = [&] {
+        g.room_goto("room_train");
+        t.step();
+        g.destroy(g.first<obj_03_mngr_train>());
+        t.step();
+    };
+    // Everything of an obstacle goes, so that the next case starts on a clear track.
+    const auto clear = [&] {
+        for (const char* name : {"03_cart", "03_cart_collisionMask", "03_hay", "03_heap_apple", "03_apple"})
+            while (engine::Instance* i = g.first_named(name)) g.destroy(i);
+        g.glb.GLB_event.set(EventRow::train, TrainCell::metr_way, 2600);  // between all marks
+        t.step();
+    };
+    enter();
+    Table& ev = g.glb.GLB_event;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ev.set(EventRow::train, TrainCell::metr_way, c.m);
+        t.step();
+        ASSERT_EQ(g.count<obj_03_cart>(), c.carts);
+        ASSERT_EQ(g.count<obj_03_heap_apple>(), c.heaps);
+        if (const auto* cart = g.first<obj_03_cart>()) {
+            EXPECT_TRUE(cart->x == 2500 && cart->y == 655);
+        }
+        if (const auto* heap = g.first<obj_03_heap_apple>()) {
+            EXPECT_TRUE(heap->x == 2500 && heap->y == 630);
+        }
+        // One of each at a time, however long the mark lasts.
+        t.step(3);
+        EXPECT_EQ(g.count<obj_03_cart>(), c.carts);
+        EXPECT_EQ(g.count<obj_03_heap_apple>(), c.heaps);
+        clear();
+    }
+    // The next lap passes both marks with nothing on the track.
+    g.first<obj_03_mngr_objects>()->full_cycle = 1;
+    for (double m : {990.0, 2900.0}) {
+        ev.set(EventRow::train, TrainCell::metr_way, m);
+        t.step(3);
+    }
+    EXPECT_EQ(g.count<obj_03_cart>() + g.count<obj_03_heap_apple>(), 0);
+    // A new visit starts on its first lap again.
+    g.room_goto("room_menu");
+    t.step();
+    enter();
+    ASSERT_EQ(g.first<obj_03_mngr_objects>()->full_cycle, 0);
+    g.glb.GLB_event.set(EventRow::train, TrainCell::metr_way, 991);
+    t.step();
+    EXPECT_EQ(g.count<obj_03_cart>(), 1);
+    g.glb.GLB_event.set(EventRow::train, TrainCell::metr_way, 2901);
+    t.step();
+    EXPECT_EQ(g.count<obj_03_heap_apple>(), 1);
 }
 
 }  // namespace

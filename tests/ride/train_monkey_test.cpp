@@ -1,25 +1,82 @@
-// A monkey in the train room: 200,000 frames of seeded random presses, holds, swipes, arrow
-// keys, back keys and pause pulses. Nothing may crash, the locomotive never stays off the
-// visible room for more than a few seconds, and the instances stay bounded.
+// A monkey in the train room: 200,000 frames (60,000 in the sanitizer build) of seeded random
+// presses, holds, swipes, arrow keys, back keys and pause pulses. Most visits start with the train
+// standing at a station where animals of their own life wait (the cat, the elephant, the dog and
+// the fox, the hedgehog), so that the monkey's presses make them board, ride, do their tricks and
+// get off. Nothing may crash, the locomotive never stays off the visible room for more than a
+// few seconds, no one offer holds the tap arbiter for more than a few seconds, and the instances
+// stay bounded.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "../engine/allocation_count.hpp"
 #include "engine/random.hpp"
+#include "passengers/obj_03_elephant_confetti.hpp"
+#include "passengers/obj_03_elephant.hpp"
+#include "passengers/obj_03_fox.hpp"
+#include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/twin_passenger.hpp"
+#include "ride/obj_03_station.hpp"
+#include "shared/tap_arbiter.hpp"
 #include "shared/event_table.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
 namespace {
 
+template <class... Species, class F>
+void each_passenger(Game& g, F f) {
+    (g.each<Species>(f), ...);
+}
+
 TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
-    constexpr long kFrames = 200000;
+    // 200,000 frames; the sanitizer build, which takes well over a minute for them, runs 60,000.
+    const long kFrames = allocation_count::available() ? 200000 : 60000;
     constexpr long kOffScreenLimit = 300;  // frames: five seconds
+    constexpr long kHeldLimit = 300;       // frames one offer may hold the arbiter
+    // At the marks of the stations of the first lap's animals with a life of their own: the cat
+    // (1050 m), the elephant (1400), the dog and the fox (1850), the hedgehog (2200).
+    constexpr double kAnimalStops[] = {1050, 1400, 1850, 2200};
     engine::Random monkey(4242);
     testing::TestGame t({.seed = 31});
+    // Nothing here reads the frames' drawing or service calls: as in play, none are kept.
+    t.renderer().set_recording(false);
+    t.game().calls().set_enabled(false);
     t.start();
     t.game().room_goto("room_train");
     t.step();
+    // Three visits in four start with the train coupled and standing at one of those stations
+    // (made at its mark, then carried with its animals to the train), where the monkey plays
+    // with the animals for up to 20 seconds before it touches the arrow keys; the others start
+    // at the depot.
+    double visit_start = 0;
+    long busy_with_animals = 0;  // frames the monkey keeps its hands off the arrow keys
+    auto start_visit = [&] {
+        visit_start = 0;
+        if (monkey.irandom_range(0, 3) == 0) return;
+        visit_start = kAnimalStops[monkey.irandom_range(0, 3)];
+        Game& g = t.game();
+        Table& ev = g.glb.GLB_event;
+        ev.set(EventRow::train, TrainCell::metr_way, visit_start);
+        ev.set(EventRow::train, TrainCell::train_coupled, 1);
+        ev.set(EventRow::train, TrainCell::scroll_anchor_target, anchor_cruise);
+        t.step();
+        auto* station = g.first<obj_03_station>();
+        if (!station) return;
+        busy_with_animals = monkey.irandom_range(0, 1200);
+        const double dx = ev(EventRow::train, TrainCell::loco_x) - 800 - station->x;
+        station->x += dx;
+        ev.set(EventRow::station, StationCell::station_x, station->x);
+        each_passenger<obj_03_hedgehog, obj_03_elephant, obj_03_fox, obj_03_dog, obj_03_cat>(
+            g, [&](SpritePassenger& p) { p.x += dx; });
+    };
+    start_visit();
+    std::unordered_map<engine::InstanceId, double> last_pose;  // each passenger's pose last frame
+    long boardings = 0, leaves = 0, most_confetti = 0, held_by_one = 0, longest_held = 0;
+    double holder = 0, holder_code = 0;
     long off_screen = 0, longest_off = 0, visits = 1, max_instances = 0, max_particles = 0;
     double farthest = 0, fastest = 0;
     bool held = false;
@@ -30,6 +87,7 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
         if (g.room_name() != "room_train") {  // left by the button or the back key: back in
             g.room_goto("room_train");
             t.step();
+            start_visit();
             ++visits;
             held = false;
             continue;
@@ -41,8 +99,21 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
             t.release();
             held = false;
         } else if (!held && monkey.irandom_range(0, 4) == 0) {
-            // Mostly on and around the locomotive and the wagons, now and then anywhere.
-            switch (monkey.irandom_range(0, 5)) {
+            // Mostly on and around the locomotive, the wagons and the animals, now and then anywhere.
+            // Where the animals with a life of their own stand or ride.
+            std::vector<std::pair<double, double>> animals;
+            each_passenger<obj_03_hedgehog, obj_03_elephant, obj_03_fox, obj_03_dog, obj_03_cat>(
+                g, [&](const SpritePassenger& p) { animals.emplace_back(p.x, p.y); });
+            int where = monkey.irandom_range(0, 7);
+            if (where >= 6 && animals.empty()) where = 6 + 7;  // anywhere
+            switch (where) {
+                case 6:
+                case 7: {
+                    const auto& [ax, ay] = animals[monkey.irandom_range(0, static_cast<int>(animals.size()) - 1)];
+                    x = ax + monkey.random_range(-70, 70);
+                    y = ay + monkey.random_range(-240, 20);
+                    break;
+                }
                 case 0: x = loco_x + monkey.random_range(-220, 160); y = body_y + monkey.random_range(-150, 80); break;
                 case 1: x = monkey.random_range(200, 700); y = monkey.random_range(430, 600); break;
                 case 2: x = monkey.random_range(5, 45); y = monkey.random_range(5, 45); break;
@@ -58,7 +129,8 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
             t.move(x, y);
         }
         const int k = monkey.irandom_range(0, 299);
-        if (k < 3) t.key(engine::Key::right);
+        if (busy_with_animals > 0) --busy_with_animals;  // no driving off yet
+        else if (k < 3) t.key(engine::Key::right);
         else if (k < 5) t.key(engine::Key::left);
         else if (k == 5 && monkey.irandom_range(0, 9) == 0) t.key(engine::Key::back);
         if (monkey.irandom_range(0, 4000) == 0) t.os_pause();
@@ -70,18 +142,44 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
             off_screen = visible ? 0 : off_screen + 1;
             longest_off = std::max(longest_off, off_screen);
             ASSERT_LE(off_screen, kOffScreenLimit) << "the locomotive is lost at x " << lx << ", frame " << f;
-            farthest = std::max(farthest, t.game().glb.GLB_event(EventRow::train, TrainCell::metr_way));
+            farthest = std::max(farthest, t.game().glb.GLB_event(EventRow::train, TrainCell::metr_way) - visit_start);
             fastest = std::max(fastest, t.game().glb.GLB_event(EventRow::train, TrainCell::train_velocity));
         }
+        // One offer holding the arbiter frame after frame: a tap nobody takes up.
+        if (const TapArbiter* arb = tap_arbiter(t.game()); arb && arb->held()) {
+            held_by_one = arb->touch_id == holder && arb->touch_event == holder_code ? held_by_one + 1 : 1;
+            holder = arb->touch_id;
+            holder_code = arb->touch_event;
+        } else {
+            held_by_one = 0;
+        }
+        longest_held = std::max(longest_held, held_by_one);
+        ASSERT_LE(held_by_one, kHeldLimit) << "offer " << holder_code << " of " << holder << ", frame " << f;
+        // The passengers: boardings and leavings at the big stations, counted as they start.
+        each_passenger<obj_03_hedgehog, obj_03_elephant, obj_03_fox, obj_03_dog, obj_03_cat>(
+            t.game(), [&](const SpritePassenger& p) {
+                double& was = last_pose[p.id()];
+                boardings += p.pose == pose_board && was != pose_board;
+                leaves += p.pose == pose_leave_jump && was != pose_leave_jump;
+                was = p.pose;
+            });
+        const long confetti = t.game().count<obj_03_elephant_confetti>();
+        most_confetti = std::max(most_confetti, confetti);
         max_instances = std::max<long>(max_instances, t.game().instance_count());
-        ASSERT_LT(t.game().instance_count(), 400) << "frame " << f;
+        // Bounded: the confetti of trumpet after trumpet stays under its cap (80 .. 100 pieces
+        // a trumpet while fewer than 500 exist, 10 .. 20 after, each living 800 frames at most).
+        ASSERT_LT(confetti, 900) << "frame " << f;
+        ASSERT_LT(t.game().instance_count() - confetti, 400) << "frame " << f;
         max_particles = std::max<long>(max_particles, t.game().particles().total_count());
         ASSERT_LT(t.game().particles().total_count(), 20000) << "frame " << f;
     }
     EXPECT_GT(farthest, 50);  // the monkey did drive the train, not only stand on the platform
+    EXPECT_GT(boardings, 0);  // and the animals did board
     std::printf("train monkey: %ld frames, %ld visits, longest off screen %ld frames, most instances %ld, "
-                "most particles %ld, farthest %.1f m in a visit, fastest %.2f\n",
-                kFrames, visits, longest_off, max_instances, max_particles, farthest, fastest);
+                "most particles %ld, farthest %.1f m in a visit, fastest %.2f, longest held offer %ld "
+                "frames, boarding frames %ld, leaving frames %ld, most confetti %ld\n",
+                kFrames, visits, longest_off, max_instances, max_particles, farthest, fastest, longest_held,
+                boardings, leaves, most_confetti);
 }
 
 }  // namespace

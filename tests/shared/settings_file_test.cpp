@@ -239,7 +239,15 @@ TEST_P(SettingsFiles, ReachTheMenuWithSaneValuesAndKeepTheChildsSetting) {
     const auto start = std::chrono::steady_clock::now();
     enter_menu(t);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 0.1);
+    // Nothing blocks on the file (a pipe, a folder) and no file is read slowly: the menu comes
+    // within a tenth of a second. The sanitizer build runs every frame of the entry many times
+    // slower, so there the bound only guards against blocking.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kMenuWithin = 3;
+#else
+    constexpr double kMenuWithin = 0.1;
+#endif
+    EXPECT_LT(took.count(), kMenuWithin);
     Globals& glb = t.game().glb;
     const double got[] = {glb.GLB_gmusicvolume, glb.GLB_gsoundvolume, glb.GLB_gvibration};
     const double want[] = {c.want.mv, c.want.sv, c.want.vb};

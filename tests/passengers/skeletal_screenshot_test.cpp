@@ -1,0 +1,177 @@
+// Screenshots of the skeletal animals through SDL's software renderer: the hippo taking off with
+// its frog on its head, the kangaroo with a toy robot beside it, a robot dancing, and the tractor
+// in the far fields. With no skeletal art the engine draws each skeleton as its box, outlined in
+// its tint (white), with its track-0 animation's name; the frog is a sprite placeholder in its
+// own colour. The pictures are for a person to look at (set PIBBLETON_SHOTS_DIR to keep them);
+// the test checks that each animal's box is drawn where the animal stands.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/sdl_placeholder.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "passenger_rig.hpp"
+#include "passengers/obj_03_frog.hpp"
+#include "passengers/obj_03_hippo.hpp"
+#include "passengers/obj_03_kangaroo.hpp"
+#include "passengers/obj_03_robot.hpp"
+#include "ride/obj_03_mngr_train.hpp"
+#include "ride/obj_03_tractor.hpp"
+
+namespace pibbleton {
+namespace {
+
+using engine::SdlRenderer;
+
+// Renders the next frame into a picture of the room's size, and keeps it if asked to.
+std::unique_ptr<SdlRenderer> shoot(testing::TestGame& t, const char* name) {
+    Game& g = t.game();
+    std::string error;
+    std::unique_ptr<SdlRenderer> shot = SdlRenderer::offscreen(1280, 720, g.assets(), error);
+    EXPECT_TRUE(shot) << error;
+    if (!shot) return shot;
+    g.set_renderer(shot.get());
+    t.step();
+    g.set_renderer(g.default_renderer());
+    if (const char* keep = std::getenv("PIBBLETON_SHOTS_DIR")) {
+        EXPECT_TRUE(shot->write_png((std::filesystem::path(keep) / (std::string(name) + ".png")).string()));
+    }
+    return shot;
+}
+
+bool white(engine::Color c) { return c.r > 230 && c.g > 230 && c.b > 230; }
+
+// The share of a skeleton's outline that shows in the picture, white within a pixel of where its
+// box lies by the skeleton's size and origin under the instance's scales.
+double outline_shown(const SdlRenderer& shot, const engine::Instance& i) {
+    const engine::SkeletonInfo& s = i.engine().assets().skeleton_info(i.skeleton_index());
+    const double l = i.x - s.xorig * i.image_xscale, r = i.x + (s.width - s.xorig) * i.image_xscale;
+    const int x1 = static_cast<int>(std::min(l, r)), x2 = static_cast<int>(std::max(l, r));
+    const int y1 = static_cast<int>(i.y - s.yorig * i.image_yscale);
+    const int y2 = static_cast<int>(i.y + (s.height - s.yorig) * i.image_yscale);
+    auto near_white = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (white(shot.read_pixel(x + dx, y + dy).color)) return true;
+        return false;
+    };
+    int shown = 0, all = 0;
+    for (int x = x1 + 2; x < x2 - 2; x += 2, all += 2) shown += near_white(x, y1) + near_white(x, y2);
+    for (int y = y1 + 2; y < y2 - 2; y += 2, all += 2) shown += near_white(x1, y) + near_white(x2, y);
+    return all ? static_cast<double>(shown) / all : 0;
+}
+
+// Pixels of a sprite placeholder's own colour round (x, y).
+int placeholder_pixels(const SdlRenderer& shot, const char* sprite, int frame, int x, int y, int half) {
+    const engine::Color want = engine::sdl::placeholder_color(sprite, frame);
+    int n = 0;
+    for (int py = y - half; py <= y + half; ++py)
+        for (int px = x - half; px <= x + half; ++px) {
+            const engine::Color c = shot.read_pixel(px, py).color;
+            n += std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40;
+        }
+    return n;
+}
+
+struct Stage : testing::Stop {
+    template <class T>
+    T* animal(double x, double facing) {
+        T* a = game().create<T>(x, 555);
+        a->random_true = 0;
+        a->image_xscale = facing;
+        return a;
+    }
+};
+
+TEST(SkeletalScreenshots, TheHippoTakesOffWithItsFrog) {
+    Stage s;
+    auto* hippo = s.animal<obj_03_hippo>(640, 1);
+    whrite_touch(s.game(), hippo->depth, touch_trick, hippo->id());
+    // On to frame 40 of the take-off, the frog riding the hippo's head.
+    for (int n = 0; n < 300 && engine::round_even(hippo->image_index) < 40; ++n) s.t.step();
+    ASSERT_EQ(engine::round_even(hippo->image_index), 40);
+    s.t.step();
+    const obj_03_frog* frog = s.game().first<obj_03_frog>();
+    ASSERT_NE(frog, nullptr);
+    EXPECT_EQ(frog->y, 555 - 207);
+    auto shot = shoot(s.t, "hippo_take_off");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(outline_shown(*shot, *hippo), 0.8);
+    EXPECT_GT(placeholder_pixels(*shot, "spr_03_frog", 0, static_cast<int>(frog->x), static_cast<int>(frog->y) - 10, 8),
+              60);
+}
+
+TEST(SkeletalScreenshots, TheKangarooWithARobotBesideIt) {
+    Stage s;
+    auto* k = s.animal<obj_03_kangaroo>(560, -1);
+    whrite_touch(s.game(), k->depth, touch_trick, k->id());
+    for (int n = 0; n < 300 && !s.game().exists<obj_03_robot>(); ++n) s.t.step();
+    obj_03_robot* robot = s.game().first<obj_03_robot>();
+    ASSERT_NE(robot, nullptr);
+    robot->robot_first_step_time = 1000;
+    s.t.step(3);
+    auto shot = shoot(s.t, "kangaroo_and_robot");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(outline_shown(*shot, *k), 0.8);
+    EXPECT_GT(outline_shown(*shot, *robot), 0.8);
+    EXPECT_GT(robot->x, k->x + 100);  // beside it, on the side it faces
+}
+
+TEST(SkeletalScreenshots, ARobotDancing) {
+    Stage s;
+    obj_03_robot* robot = s.game().create<obj_03_robot>(640, 555);
+    robot->robot_first_step_time = 1000;
+    robot->skeleton_animation_set(0, "anim_dance");
+    robot->skeleton_animation_set(1, "anim_arms_up");
+    robot->skeleton_animation_set(2, "anim_head_up");
+    s.t.step(13);
+    ASSERT_EQ(robot->part(0), "anim_dance");
+    auto shot = shoot(s.t, "robot_dancing");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(outline_shown(*shot, *robot), 0.8);
+}
+
+TEST(SkeletalScreenshots, TheTractorInTheFarFields) {
+    testing::TestGame t;
+    t.start();
+    Game& g = t.game();
+    g.room_goto("room_train");
+    t.step();
+    g.destroy(g.first<obj_03_mngr_train>());  // the test drives the world
+    const auto drive = [&](double speed) {
+        g.glb.GLB_event.set(EventRow::train, TrainCell::scroll_speed, speed);
+        t.step();
+    };
+    while (!g.exists<obj_03_tractor>()) drive(16);
+    for (int n = 0; n < 20000 && g.first<obj_03_tractor>()->x > 900; ++n) drive(16);
+    engine::Instance* tractor = g.first<obj_03_tractor>();
+    ASSERT_LE(tractor->x, 900);
+    g.glb.GLB_event.set(EventRow::train, TrainCell::scroll_speed, 0);
+    auto shot = shoot(t, "tractor");
+    ASSERT_TRUE(shot);
+    // The nearer layers lie over the far fields and tint it, so the tractor is told by what it
+    // changes: the same frame with the tractor hidden.
+    tractor->visible = false;
+    auto without = shoot(t, "tractor_hidden");
+    ASSERT_TRUE(without);
+    const engine::SkeletonInfo& sk = g.assets().skeleton_info(tractor->skeleton_index());
+    const int x1 = static_cast<int>(tractor->x - sk.xorig), y1 = static_cast<int>(tractor->y - sk.yorig);
+    int changed = 0, changed_outside = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const engine::Color a = shot->read_pixel(x, y).color, b = without->read_pixel(x, y).color;
+            const bool differs = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+            const bool inside = x >= x1 - 2 && x <= x1 + sk.width + 2 && y >= y1 - 2 && y <= y1 + sk.height + 2;
+            (inside ? changed : changed_outside) += differs;
+        }
+    EXPECT_GT(changed, 800);  // its box, its wedge and its label
+    // Elsewhere only what moves by itself changes (the mill's sails, a bird), far more thinly.
+    const double box = (sk.width + 5.0) * (sk.height + 5.0);
+    EXPECT_GT(changed / box, 20 * changed_outside / (1280.0 * 720.0 - box)) << changed << " " << changed_outside;
+}
+
+}  // namespace
+}  // namespace pibbleton
