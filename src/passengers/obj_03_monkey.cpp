@@ -1,8 +1,5 @@
 #include "passengers/obj_03_monkey.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "passengers/obj_03_soapbubble.hpp"
 
 namespace pibbleton {
@@ -55,14 +52,11 @@ void obj_03_monkey::blow() {
     Game& g = game();
     auto& rng = g.random();
     const bool left = feq(xscale, 1);
-    const int n = rng.irandom_range(1, 5);
+    const int n = rng.irandom_range(kBubblesFrom, kBubblesTo);
     for (int i = 0; i < n; ++i) {
         auto* b = g.create<obj_03_soapbubble>(x + (left ? -kMouthX : kMouthX), y + kMouthY);
-        const double dir = left ? rng.irandom_range(150, 200) : rng.irandom_range(-20, 30);
-        const double speed = rng.random_range(1.25, 5.25);
-        const double a = dir * std::numbers::pi / 180;
-        b->set_hspeed(speed * std::cos(a));
-        b->set_vspeed(-speed * std::sin(a));
+        b->set_direction(left ? rng.irandom_range(kLeftFrom, kLeftTo) : rng.irandom_range(kRightFrom, kRightTo));
+        b->set_speed(rng.random_range(kSpeedFrom, kSpeedTo));
     }
 }
 

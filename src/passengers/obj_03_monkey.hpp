@@ -12,6 +12,10 @@ public:
     static constexpr double kStep = 0.125, kLimit = 10.875;  // both poses reach 11.0
     static constexpr double kBlowFrom = 5, kBlowTo = 8;       // bubbles while 5 <= counter < 8
     static constexpr double kMouthX = 70, kMouthY = -107;
+    static constexpr int kBubblesFrom = 1, kBubblesTo = 5;           // bubbles a frame
+    static constexpr int kLeftFrom = 150, kLeftTo = 200;             // facing left: degrees
+    static constexpr int kRightFrom = -20, kRightTo = 30;            // facing right
+    static constexpr double kSpeedFrom = 1.25, kSpeedTo = 5.25;
     static constexpr double kGround = 555;
 
     void create() override;

@@ -13,6 +13,7 @@
 #include "passengers/obj_03_hedgehog.hpp"
 #include "passengers/obj_03_hippo.hpp"
 #include "passengers/obj_03_kangaroo.hpp"
+#include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_pig_apple.hpp"
@@ -21,6 +22,7 @@
 #include "passengers/obj_03_racket.hpp"
 #include "passengers/obj_03_racket_star.hpp"
 #include "passengers/obj_03_robot.hpp"
+#include "passengers/obj_03_soapbubble.hpp"
 #include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
 
@@ -71,7 +73,9 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, monkey>(game);
+    register_stand_ins<parrot>(game);
+    game.register_object<obj_03_monkey>();
+    game.register_object<obj_03_soapbubble>();
     game.register_object<obj_03_rabbit>();
     game.register_object<obj_03_rabbit_carrot>();
     game.register_object<obj_03_bear>();

@@ -1,6 +1,6 @@
 #pragma once
 // The fifteen passenger species by name, the poses and tap codes they share, and the stand-in
-// of the species whose own life is still to come (the parrot and monkey):
+// of the species whose own life is still to come (the parrot):
 // created by the route schedule with nothing set but its position,
 // it stands in pose_stay on the platform facing left, moves with the ground and destroys itself
 // once it has left the screen at x -810. The sprite species that live their life on the
@@ -83,7 +83,6 @@ public:
 };
 
 using obj_03_parrot = obj_passenger<parrot>;
-using obj_03_monkey = obj_passenger<monkey>;
 
 // The object type of a species, for queries by type.
 engine::ObjectType species_type(SpeciesId s);
