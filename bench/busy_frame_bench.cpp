@@ -1,7 +1,8 @@
 // The busiest frame the train room's route brings: a big station on screen with a bear and its
 // bees, four more animals, steam from the dome and at the wheels, and a confetti burst. Each
 // frame is timed on its own; the median, the 99th percentile and the worst frame are reported
-// in microseconds, for 30, 60 and 120 bees and 250, 500 and 1000 pieces of confetti, so that
+// in microseconds, by the wall clock and by the thread's own CPU time (a frame the processor
+// was taken away from in the middle is long only by the wall clock), for 30, 60 and 120 bees and 250, 500 and 1000 pieces of confetti, so that
 // the cost of a bee and of a particle can be read off. The scene is built by object name only,
 // so that the same file measures an older engine side by side.
 #include <benchmark/benchmark.h>
@@ -63,6 +64,9 @@ struct BusyStation {
         ev.set(EventRow::big_station, BigStationCell::big_station_stop_pending, 0);
         g.create("03_bigstation1_bg", 200, 630);
         g.create("03_bigstation1_gr", 1150, 720);
+        // A waiting animal lives only at the small station it came to, so one stands beside the
+        // big one, under the bear and the four others.
+        g.create("03_station", 250, 0);
         engine::Instance* bear = g.create("03_bear", 700, 555);
         double ax = 300;
         for (const char* animal : {"03_fox", "03_dog", "03_cat", "03_pig"}) {

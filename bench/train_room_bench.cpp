@@ -57,6 +57,44 @@ struct Ride {
     }
 };
 
+// What a ten-lap ride counts: its frames, the heap allocations of all of them and of the steady
+// ones (a frame that makes or frees no instance), and the process's peak memory.
+class LapCounts {
+public:
+    explicit LapCounts(Game& game) : game_(game), before_(bench::allocations()) {}
+
+    // Runs one frame through `step` and counts it.
+    template <class Step>
+    void frame(Step&& step) {
+        const long a = bench::allocations();
+        const int instances = game_.instance_count();
+        step();
+        if (game_.instance_count() == instances) {
+            steady_allocations_ += bench::allocations() - a;
+            ++steady_frames_;
+        }
+        ++frames_;
+    }
+    long frames() const { return frames_; }
+
+    void report(benchmark::State& state) const {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double frames = static_cast<double>(frames_);
+        state.counters["frames"] = frames;
+        state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        state.counters["allocs_per_frame"] = frames_ ? static_cast<double>(bench::allocations() - before_) / frames : 0;
+        state.counters["allocs_per_steady_frame"] =
+            steady_frames_ ? static_cast<double>(steady_allocations_) / static_cast<double>(steady_frames_) : 0;
+        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+
+private:
+    Game& game_;
+    long before_;
+    long frames_ = 0, steady_frames_ = 0, steady_allocations_ = 0;
+};
+
 void BM_TrainRoomFullSpeed(benchmark::State& state) {
     Ride ride(true);
     long frames = 0;
@@ -88,35 +126,19 @@ void BM_TenLapRide(benchmark::State& state) {
         if (state.range(0) == 0)
             while (engine::Instance* i = g.first_named("03_sounds")) g.destroy(i);
         Table& ev = g.glb.GLB_event;
-        long frames = 0, laps = 0;
+        long laps = 0;
         double last = 0;
-        const long before = bench::allocations();
-        long steady_allocations = 0, steady_frames = 0;
+        LapCounts counts(g);
         while (laps < 10) {
             ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
             ev.set(EventRow::train, TrainCell::train_velocity, 7);
             ev.add(EventRow::train, TrainCell::metr_way, 0.149);
-            const long a = bench::allocations();
-            const int instances = g.instance_count();
-            g.step();
-            // A frame that makes or frees nothing is a steady one.
-            if (g.instance_count() == instances) {
-                steady_allocations += bench::allocations() - a;
-                ++steady_frames;
-            }
+            counts.frame([&] { g.step(); });
             const double m = ev(EventRow::train, TrainCell::metr_way);
             if (m < last) ++laps;
             last = m;
-            ++frames;
         }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        state.counters["frames"] = static_cast<double>(frames);
-        state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
-        state.counters["allocs_per_steady_frame"] =
-            steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
-        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        counts.report(state);
     }
 }
 BENCHMARK(BM_TenLapRide)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -132,10 +154,9 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
         Ride ride(false);
         Game& g = *ride.game;
         Table& ev = g.glb.GLB_event;
-        long frames = 0, laps = 0, riding_frames = 0, boardings = 0, light_taps = 0;
+        long laps = 0, riding_frames = 0, boardings = 0, light_taps = 0;
         double last = ev(EventRow::train, TrainCell::metr_way);
-        const long before = bench::allocations();
-        long steady_allocations = 0, steady_frames = 0;
+        LapCounts counts(g);
         bool released = true;
         auto push = [&](engine::ScriptEvent::Kind kind, double x, double y) {
             engine::ScriptEvent e;
@@ -145,7 +166,7 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
             e.b = y;
             ride.platform->push(e);
         };
-        while (laps < 10 && frames < 600000) {
+        while (laps < 10 && counts.frames() < 600000) {
             for (const char* name : {"03_heap_apple", "03_apple", "03_cart", "03_cart_collisionMask", "03_hay", "03_hay_line"})
                 while (engine::Instance* i = g.first_named(name)) g.destroy(i);
             // The child: one press every ten frames while the train stands at a small station, on
@@ -153,7 +174,7 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
             if (!released) {
                 push(engine::ScriptEvent::Kind::release, 0, 0);
                 released = true;
-            } else if (frames % 10 == 0) {
+            } else if (counts.frames() % 10 == 0) {
                 bool pressed = false;
                 auto on = [&](SpritePassenger& p) {
                     if (pressed || !(p.pose == pose_stay || p.pose == pose_walk) || p.y < 545) return;
@@ -177,33 +198,20 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
                 }
                 released = !pressed;
             }
-            const long a = bench::allocations();
-            const int instances = g.instance_count();
             const double seats = ev(EventRow::wagon_1, WagonCell::wagon_seats) + ev(EventRow::wagon_2, WagonCell::wagon_seats);
-            ride.drive();
+            counts.frame([&] { ride.drive(); });
             const double seats_after = ev(EventRow::wagon_1, WagonCell::wagon_seats) + ev(EventRow::wagon_2, WagonCell::wagon_seats);
             boardings += seats_after > seats;
             riding_frames += seats_after > 2 * seats_free;
-            if (g.instance_count() == instances) {
-                steady_allocations += bench::allocations() - a;
-                ++steady_frames;
-            }
             const double m = ev(EventRow::train, TrainCell::metr_way);
             if (m < last - 1000) ++laps;
             last = m;
-            ++frames;
         }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        counts.report(state);
         state.counters["laps"] = static_cast<double>(laps);
-        state.counters["frames"] = static_cast<double>(frames);
         state.counters["boardings"] = static_cast<double>(boardings);
-        state.counters["riding_share"] = frames ? static_cast<double>(riding_frames) / frames : 0;
-        state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
-        state.counters["allocs_per_steady_frame"] =
-            steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
-        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        state.counters["riding_share"] =
+            counts.frames() ? static_cast<double>(riding_frames) / static_cast<double>(counts.frames()) : 0;
     }
 }
 BENCHMARK(BM_TenLapsWithRiders)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -218,36 +226,21 @@ void BM_TenLapCountryside(benchmark::State& state) {
         Game& g = *ride.game;
         g.destroy(g.first<obj_03_mngr_train>());
         Table& ev = g.glb.GLB_event;
-        long frames = 0, laps = 0, most_instances = 0;
+        long laps = 0, most_instances = 0;
         double last = 0;
-        const long before = bench::allocations();
-        long steady_allocations = 0, steady_frames = 0;
+        LapCounts counts(g);
         while (laps < 10) {
             ev.set(EventRow::train, TrainCell::scroll_speed, 14.9);
             ev.add(EventRow::train, TrainCell::metr_way, 0.149);
             ev.set(EventRow::wagon_2, WagonCell::wagon_seats, left_seat_taken);
-            const long a = bench::allocations();
-            const int instances = g.instance_count();
-            g.step();
-            if (g.instance_count() == instances) {
-                steady_allocations += bench::allocations() - a;
-                ++steady_frames;
-            }
+            counts.frame([&] { g.step(); });
             most_instances = std::max<long>(most_instances, g.instance_count());
             const double m = ev(EventRow::train, TrainCell::metr_way);
             if (m < last) ++laps;
             last = m;
-            ++frames;
         }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        state.counters["frames"] = static_cast<double>(frames);
-        state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
-        state.counters["allocs_per_steady_frame"] =
-            steady_frames ? static_cast<double>(steady_allocations) / steady_frames : 0;
+        counts.report(state);
         state.counters["most_instances"] = static_cast<double>(most_instances);
-        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
 }
 BENCHMARK(BM_TenLapCountryside)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -5,6 +5,10 @@
 #include "passengers/obj_03_bear.hpp"
 #include "passengers/obj_03_bee.hpp"
 #include "passengers/obj_03_boar.hpp"
+#include "passengers/obj_03_boar_game_button.hpp"
+#include "passengers/obj_03_boar_game_decor_1.hpp"
+#include "passengers/obj_03_boar_game_oreh.hpp"
+#include "passengers/obj_03_boar_game_star.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_elephant_confetti.hpp"
@@ -93,6 +97,11 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_racket>();
     game.register_object<obj_03_ball>();
     game.register_object<obj_03_racket_star>();
+    // The props of the boar's nut game.
+    game.register_object<obj_03_boar_game_oreh>();
+    game.register_object<obj_03_boar_game_decor_1>();
+    game.register_object<obj_03_boar_game_button>();
+    game.register_object<obj_03_boar_game_star>();
 }
 
 }  // namespace pibbleton

@@ -78,7 +78,11 @@ void director_train_and_doors(DirectorFrame& d);  // wheel steam, running loops,
                                                   // the country one-shots
 void director_scenery(DirectorFrame& d);          // far fields, light, clock, big station
 void director_train_beat(DirectorFrame& d);       // running one-shot, clicks, springs, clack
+void director_station_animals(DirectorFrame& d);  // only while a small station exists
+void director_animals_gone(DirectorFrame& d);     // the animals' loops once their animal is gone
+void director_bees(DirectorFrame& d);             // the swarm's buzz and a swatted bee
 void director_far_extras_and_apples(DirectorFrame& d);
+void director_pig_apple(DirectorFrame& d);        // the knock of the pig's apple
 void director_roadside(DirectorFrame& d);  // mushrooms, balloons, the toy plane
 
 }  // namespace pibbleton

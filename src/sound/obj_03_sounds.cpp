@@ -123,7 +123,11 @@ void obj_03_sounds::end_update() {
     director_train_and_doors(d);
     director_scenery(d);
     director_train_beat(d);
+    director_station_animals(d);
+    director_animals_gone(d);
+    director_bees(d);
     director_far_extras_and_apples(d);
+    director_pig_apple(d);
     director_roadside(d);
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,86 @@ TEST_F(SdlRendererTest, SpriteLandsOnItsOriginAtTheMappedPlaceAndScale) {
         for (Pt p : c.inside) EXPECT_TRUE(lit(p.x, p.y)) << "inside " << p.x << "," << p.y;
         for (Pt p : c.outside) EXPECT_FALSE(lit(p.x, p.y)) << "outside " << p.x << "," << p.y;
     }
+}
+
+// A turned (and perhaps mirrored or scaled) sprite covers its box turned counterclockwise about
+// its origin: every pixel well inside that box is drawn, none well outside it, and its plain fill
+// keeps the tint and the fade.
+TEST_F(SdlRendererTest, ATurnedSpriteCoversItsBoxTurnedAboutItsOrigin) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        Space space;
+        double x, y, xs, ys, angle;
+    };
+    const Case cases[] = {
+        {"box turned 30 degrees", "spr_box", kWhole, 400, 300, 1, 1, 30},
+        {"box turned back 30 degrees at twice the size", "spr_box", kWhole, 400, 300, 2, 2, -30},
+        {"bar mirrored about its left end and turned 45 degrees", "spr_bar", kWhole, 600, 400, -1, 1, 45},
+        {"square mirrored upside down and turned 200 degrees", "spr_pair", kWhole, 500, 350, 1.5, -1, 200},
+        {"box turned 60 degrees in a port of half the window", "spr_box",
+         room_onto({0, 0, kW, kH}, {100, 50, kW / 2, kH / 2}), 400, 300, 1, 1, 60},
+    };
+    constexpr double kMargin = 1.5;  // pixels along the edges, where sampling may go either way
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear();
+        r->set_space(c.space);
+        const SpriteInfo& info = assets.sprite_info(assets.sprite(c.sprite));
+        sprite(c.sprite, 0, c.x, c.y, c.xs, c.ys, c.angle);
+        const double sx = c.space.to.w / c.space.from.w, sy = c.space.to.h / c.space.from.h;
+        const double ox = c.space.to.x + (c.x - c.space.from.x) * sx;
+        const double oy = c.space.to.y + (c.y - c.space.from.y) * sy;
+        const double xs = c.xs * sx, ys = c.ys * sy;
+        const double t = c.angle * std::numbers::pi / 180, cs = std::cos(t), sn = std::sin(t);
+        int inside = 0, outside = 0, wrong = 0;
+        for (int py = 0; py < kH; py += 2)
+            for (int px = 0; px < kW; px += 2) {
+                // The pixel's middle, turned back about the origin, in the sprite's own pixels.
+                const double ex = px + 0.5 - ox, ey = py + 0.5 - oy;
+                const double dx = ex * cs - ey * sn, dy = ex * sn + ey * cs;
+                const double u = dx / xs + info.xorig, v = dy / ys + info.yorig;
+                const double mu = kMargin / std::fabs(xs), mv = kMargin / std::fabs(ys);
+                const bool in = u > mu && u < info.width - mu && v > mv && v < info.height - mv;
+                const bool out = u < -mu || u > info.width + mu || v < -mv || v > info.height + mv;
+                if (!in && !out) continue;
+                (in ? inside : outside) += 1;
+                if (lit(px, py) != in) {
+                    if (++wrong <= 5) ADD_FAILURE() << (in ? "not drawn " : "drawn ") << px << "," << py;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(inside, 100);
+    }
+
+    // The plain fill of the turned box, tinted and faded, as it is upright.
+    clear();
+    sprite("spr_pair", 0, 100, 100, 1, 1, 0, rgb(255, 0, 0), 0.5);
+    sprite("spr_pair", 0, 400, 100, 1, 1, 45, rgb(255, 0, 0), 0.5);
+    // A spot 30 pixels in along both edges from the origin, below the label: upright at
+    // (130, 130); turned 45 degrees counterclockwise it lies 42.4 pixels straight right of the
+    // origin.
+    const Color upright = at(130, 130), turned = at(442, 99);
+    EXPECT_TRUE(near(turned, upright, 3)) << show(turned) << " vs " << show(upright);
+    EXPECT_GT(upright.r, 20);
+    EXPECT_EQ(upright.g + upright.b, 0);
+
+    // Mirrored, the frame shows its rim and label the other way round (mirrored about the
+    // origin on its left edge, it lies on the origin's left).
+    clear();
+    sprite("spr_pair", 0, 100, 100);
+    sprite("spr_pair", 0, 600, 100, -1, 1);
+    // Only the pixels that differ from their own mirror image in the upright frame (the label's)
+    // tell a mirrored frame from an unmirrored one.
+    int lopsided = 0, kept = 0;
+    for (int y = 100; y < 140; ++y)
+        for (int x = 100; x < 140; ++x) {
+            if (near(at(x, y), at(239 - x, y), 3)) continue;
+            ++lopsided;
+            kept += near(at(x, y), at(699 - x, y), 3);
+        }
+    EXPECT_GT(lopsided, 10);
+    EXPECT_GE(kept * 10, lopsided * 9) << kept << " of " << lopsided;
 }
 
 TEST_F(SdlRendererTest, PlaceholderIsTintedByItsNameAndLabelledWithItsFrame) {

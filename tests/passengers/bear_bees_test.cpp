@@ -226,6 +226,7 @@ TEST(BearBees, ASwattedBeeFallsSpinning) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::Stop s;
+        s.t.without_sound_director();  // the swat's request stays for the test to read
         auto* bee = s.game().create<obj_03_bee>(600, 300);
         const engine::InstanceId id = bee->id();
         bee->image_xscale = bee->image_xscale * c.scale;

@@ -46,6 +46,7 @@ TEST(PassengerTimeline, BoardRideGetOffAndWalk) {
     for (const Timeline& tl : kTimelines) {
         SCOPED_TRACE(tl.name);
         testing::Stop s;
+        s.t.without_sound_director();  // the landing's step request stays for the test to read
         engine::Script script;
         std::string error;
         ASSERT_TRUE(engine::load_script(std::string(PIBBLETON_FIXTURES_DIR "/train/") + tl.script, script, error))

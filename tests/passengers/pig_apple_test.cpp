@@ -170,6 +170,7 @@ TEST(PigApple, APressOnTheFaceOffersTheToss) {
 // once with its knock (ground 770, in front of the platform) and drops out of view.
 TEST(PigApple, BoardingLeavesTheAppleToBounceAndDrop) {
     testing::Stop s;
+    s.t.without_sound_director();  // the knock's request stays for the test to read
     auto* p = s.animal<P>(kSx + 300);
     s.offer(*p, touch_trick);
     s.t.step(30);

@@ -53,6 +53,7 @@ TEST(RabbitCarrots, TheMealsCounter) {
 // standing with the roll on; no sideways motion.
 TEST(RabbitCarrots, TheHopInPlace) {
     testing::Stop s;
+    s.t.without_sound_director();  // the landing's step request stays for the test to read
     auto* r = s.animal<R>(kSx + 300);
     r->random_true = 1;
     int hops = 0;
@@ -123,6 +124,7 @@ TEST(RabbitCarrots, TheTwoPressZones) {
 // 4. A throw keeps what the rabbit was doing and asks for the throw sound once.
 TEST(RabbitCarrots, TricksAreMealsOrThrowsOfCarrots) {
     testing::Stop s;
+    s.t.without_sound_director();  // the throw's request stays for the test to read
     auto* r = s.animal<R>(kSx + 300);
     int meals = 0, big = 0, small = 0;
     const int tricks = 1600;

@@ -131,35 +131,27 @@ Color placeholder_color(const SpriteInfo& info, int frame) {
                static_cast<int>(t & 0xff));
 }
 
-SurfacePtr make_placeholder_sheet(const SpriteInfo& info, int columns, TTF_Font* label_font) {
+SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, TTF_Font* label_font) {
     const int w = info.width, h = info.height;
-    const int frames = std::max(1, info.frames);
-    columns = std::clamp(columns, 1, frames);
-    const int rows = (frames + columns - 1) / columns;
-    SurfacePtr sheet(
-        SDL_CreateRGBSurfaceWithFormat(0, w * columns, h * rows, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!sheet) return nullptr;
-    SDL_FillRect(sheet.get(), nullptr, map(sheet.get(), kBlack, 0));
-
-    const bool has_rim = w > 3 * kRim && h > 3 * kRim;
-    for (int f = 0; f < frames; ++f) {
-        const SDL_Rect frame{(f % columns) * w, (f / columns) * h, w, h};
-        const Color fill = placeholder_color(info, f);
-        if (info.soft) {
-            soft_frame(sheet.get(), frame, fill);
-            continue;
-        }
-        if (!has_rim) {
-            SDL_FillRect(sheet.get(), &frame, map(sheet.get(), fill, kPlaceholderAlpha));
-            continue;
-        }
-        const Color rim = rgb(fill.r * 11 / 20, fill.g * 11 / 20, fill.b * 11 / 20);
-        SDL_FillRect(sheet.get(), &frame, map(sheet.get(), rim, 255));
-        const SDL_Rect inner{frame.x + kRim, frame.y + kRim, w - 2 * kRim, h - 2 * kRim};
-        SDL_FillRect(sheet.get(), &inner, map(sheet.get(), fill, kPlaceholderAlpha));
-        if (label_font) label_frame(sheet.get(), frame, label_font, info.name, f);
+    SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!art) return nullptr;
+    const SDL_Rect whole{0, 0, w, h};
+    const Color fill = placeholder_color(info, frame);
+    if (info.soft) {
+        SDL_FillRect(art.get(), nullptr, map(art.get(), kBlack, 0));
+        soft_frame(art.get(), whole, fill);
+        return art;
     }
-    return sheet;
+    if (!(w > 3 * kRim && h > 3 * kRim)) {
+        SDL_FillRect(art.get(), nullptr, map(art.get(), fill, kPlaceholderAlpha));
+        return art;
+    }
+    const Color rim = rgb(fill.r * 11 / 20, fill.g * 11 / 20, fill.b * 11 / 20);
+    SDL_FillRect(art.get(), nullptr, map(art.get(), rim, 255));
+    const SDL_Rect inner{kRim, kRim, w - 2 * kRim, h - 2 * kRim};
+    SDL_FillRect(art.get(), &inner, map(art.get(), fill, kPlaceholderAlpha));
+    if (label_font) label_frame(art.get(), whole, label_font, info.name, frame);
+    return art;
 }
 
 }  // namespace engine::sdl

@@ -18,8 +18,9 @@ Color placeholder_color(std::string_view name, int frame = 0);
 Color placeholder_color(const SpriteInfo& info, int frame);
 inline constexpr std::uint8_t kPlaceholderAlpha = 200;
 
-// A sheet with the sprite's frames laid out `columns` to a row, each info.width x info.height.
-// `label_font` may be null: the frames are then only filled.
-SurfacePtr make_placeholder_sheet(const SpriteInfo& info, int columns, TTF_Font* label_font);
+// One frame of the sprite, info.width x info.height (frames are made one by one as they are
+// first drawn: a sprite of many frames often shows only a few of them). `label_font` may be
+// null: the frame is then only filled.
+SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, TTF_Font* label_font);
 
 }  // namespace engine::sdl

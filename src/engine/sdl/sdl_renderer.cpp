@@ -25,9 +25,6 @@ constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kFallbackFont = "DejaVuSans.ttf";
 constexpr std::size_t kTextCacheSize = 256;
 constexpr int kPlaceholderLabelSize = 12;
-// A placeholder sheet wider than this wraps its frames into rows (4096 is a texture width
-// every renderer takes).
-constexpr int kMaxSheetWidth = 4096;
 
 std::uint8_t to_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // also NaN
@@ -68,7 +65,6 @@ struct SdlRenderer::Impl {
     sdl::SurfacePtr target;  // offscreen renderers: the surface drawn into
     sdl::RendererPtr renderer;
     bool window = false;
-    int max_sheet_width = kMaxSheetWidth;
 
     struct Font {
         sdl::FontPtr font;
@@ -79,11 +75,20 @@ struct SdlRenderer::Impl {
     bool label_font_tried = false;
 
     struct Sheet {
-        sdl::TexturePtr texture;
-        int columns = 1;
+        sdl::TexturePtr texture;  // from the sprite's PNG: its frames side by side
+        std::vector<sdl::TexturePtr> frames;  // else placeholder frames, each made on its first draw
+        std::vector<bool> frames_tried;
         bool tried = false;  // made (or failed) since the last flush
+        bool held() const {
+            return texture || std::any_of(frames.begin(), frames.end(), [](const auto& t) { return t != nullptr; });
+        }
     };
     std::vector<Sheet> sheets;  // by SpriteId
+    // A frame of a sprite: the texture that holds it and where in that texture it lies.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+    };
     sdl::TextCache texts{kTextCacheSize};
 
     Mapping map;
@@ -145,25 +150,33 @@ struct SdlRenderer::Impl {
         return t;
     }
 
-    // The sprite's sheet, made on its first draw: the PNG when there is one that loads,
-    // otherwise a placeholder sheet.
-    Sheet& sheet(SpriteId id, const SpriteInfo& info) {
+    // A frame of the sprite (clamped to its frames). The sheet is made on the sprite's first
+    // draw from its PNG when there is one that loads; otherwise each frame is a placeholder of
+    // its own, made on its own first draw. No texture when none could be made.
+    Piece piece(SpriteId id, const SpriteInfo& info, int frame) {
         if (static_cast<std::size_t>(id) >= sheets.size()) sheets.resize(id + 1);
         Sheet& s = sheets[id];
-        if (s.tried) return s;
-        s.tried = true;
-        if (!info.placeholder && !info.file.empty()) {
-            sdl::SurfacePtr png(IMG_Load(info.file.c_str()));
-            if (png) {
-                s.texture = texture_of(png.get());
-                s.columns = std::max(1, info.frames);  // frames side by side
-                if (s.texture) return s;
+        const int frames = std::max(1, info.frames);
+        const int f = std::clamp(frame, 0, frames - 1);
+        if (!s.tried) {
+            s.tried = true;
+            if (!info.placeholder && !info.file.empty()) {
+                sdl::SurfacePtr png(IMG_Load(info.file.c_str()));
+                if (png) s.texture = texture_of(png.get());
+            }
+            if (!s.texture) {
+                s.frames.resize(frames);
+                s.frames_tried.assign(frames, false);
             }
         }
-        s.columns = std::max(1, std::min(info.frames, max_sheet_width / info.width));
-        sdl::SurfacePtr art = sdl::make_placeholder_sheet(info, s.columns, placeholder_font());
-        if (art) s.texture = texture_of(art.get());
-        return s;
+        if (s.texture) return Piece{s.texture.get(), SDL_Rect{f * info.width, 0, info.width, info.height}};
+        if (s.frames.empty()) return {};
+        if (!s.frames_tried[f]) {
+            s.frames_tried[f] = true;
+            sdl::SurfacePtr art = sdl::make_placeholder_frame(info, f, placeholder_font());
+            if (art) s.frames[f] = texture_of(art.get());
+        }
+        return Piece{s.frames[f].get(), SDL_Rect{0, 0, info.width, info.height}};
     }
 
     // Draws a w x h piece of a texture so that its point (xo, yo) lands on (x, y) of the
@@ -191,10 +204,47 @@ struct SdlRenderer::Impl {
             SDL_RenderCopyF(renderer.get(), tex, &src, &dst);
             return;
         }
+        if (!window) {
+            turned_quad(tex, src, at, px, py, dst.w, dst.h, xs < 0, ys < 0, angle, tint, a);
+            return;
+        }
         const SDL_FPoint center{px, py};
         // The game turns counterclockwise on a screen whose y points down; SDL turns clockwise.
         SDL_RenderCopyExF(renderer.get(), tex, &src, &dst, -angle, &center,
                           static_cast<SDL_RendererFlip>(flip));
+    }
+
+    // The software renderer turns or mirrors a copied piece by making a turned copy of it, as
+    // large as the piece on the screen, for every call (a grown smoke puff is hundreds of pixels
+    // wide). Two textured triangles draw the same box straight from the sheet instead: the
+    // box's corners, w x h with the pivot (px, py) inside it on `at`, turned about the pivot,
+    // each carrying its corner of the piece (swapped where it is mirrored).
+    void turned_quad(SDL_Texture* tex, const SDL_Rect& src, SDL_FPoint at, float px, float py,
+                     float w, float h, bool mirror_x, bool mirror_y, double angle, Color tint,
+                     std::uint8_t a) {
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+        const double rad = angle * std::numbers::pi / 180;
+        const double c = std::cos(rad), sn = std::sin(rad);
+        // Counterclockwise on a screen whose y points down.
+        auto corner = [&](double dx, double dy) {
+            return SDL_FPoint{static_cast<float>(at.x + dx * c + dy * sn),
+                              static_cast<float>(at.y - dx * sn + dy * c)};
+        };
+        const float u0 = static_cast<float>(src.x) / tw, u1 = static_cast<float>(src.x + src.w) / tw;
+        const float v0 = static_cast<float>(src.y) / th, v1 = static_cast<float>(src.y + src.h) / th;
+        const float ul = mirror_x ? u1 : u0, ur = mirror_x ? u0 : u1;
+        const float vt = mirror_y ? v1 : v0, vb = mirror_y ? v0 : v1;
+        const SDL_Color vc = vertex_color(tint, a);
+        const SDL_Vertex quad[4] = {{corner(-px, -py), vc, {ul, vt}},
+                                    {corner(w - px, -py), vc, {ur, vt}},
+                                    {corner(w - px, h - py), vc, {ur, vb}},
+                                    {corner(-px, h - py), vc, {ul, vb}}};
+        static constexpr int kTwoTriangles[6] = {0, 1, 2, 0, 2, 3};
+        // The tint and the fade ride on the corners.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderGeometry(renderer.get(), tex, quad, 4, kTwoTriangles, 6);
     }
 
     // --- Shapes -----------------------------------------------------------------------------
@@ -240,9 +290,6 @@ bool finish(SdlRenderer::Impl& impl, std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(impl.renderer.get(), &info) == 0 && info.max_texture_width > 0)
-        impl.max_sheet_width = std::min(kMaxSheetWidth, info.max_texture_width);
     SDL_SetRenderDrawBlendMode(impl.renderer.get(), SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -328,12 +375,9 @@ void SdlRenderer::set_blend(Blend blend) {
 void SdlRenderer::sprite(SpriteId id, const SpriteInfo& info, int frame, double x, double y,
                          double xscale, double yscale, double angle, Color tint, double alpha) {
     if (id < 0) return;
-    Impl::Sheet& s = impl_->sheet(id, info);
-    if (!s.texture) return;
-    const int f = std::clamp(frame, 0, std::max(0, info.frames - 1));
-    const SDL_Rect src{(f % s.columns) * info.width, (f / s.columns) * info.height, info.width,
-                       info.height};
-    impl_->draw_texture(s.texture.get(), src, info.xorig, info.yorig, x, y, xscale, yscale, angle,
+    const Impl::Piece p = impl_->piece(id, info, frame);
+    if (!p.texture) return;
+    impl_->draw_texture(p.texture, p.src, info.xorig, info.yorig, x, y, xscale, yscale, angle,
                         tint, alpha);
 }
 
@@ -470,25 +514,23 @@ void SdlRenderer::strip(SpriteId id, const SpriteInfo& info, int frame,
     const std::uint8_t a = to_byte(alpha);
     if (id < 0 || a == 0 || vertices.size() < 3) return;
     Impl& im = *impl_;
-    Impl::Sheet& s = im.sheet(id, info);
-    if (!s.texture) return;
+    const Impl::Piece p = im.piece(id, info, frame);
+    if (!p.texture) return;
     int tw = 0, th = 0;
-    if (SDL_QueryTexture(s.texture.get(), nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+    if (SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
         return;
-    // u and v of the frame become coordinates of the whole sheet, where the frame is one cell.
-    const int f = std::clamp(frame, 0, std::max(0, info.frames - 1));
-    const double fx = (f % s.columns) * info.width, fy = (f / s.columns) * info.height;
+    // u and v of the frame become coordinates of the texture that holds it.
     const SDL_Color vc = vertex_color(tint, a);
     for (const StripVertex& v : vertices)
         im.verts.push_back(SDL_Vertex{im.map(v.x, v.y), vc,
-                                      SDL_FPoint{static_cast<float>((fx + v.u * info.width) / tw),
-                                                 static_cast<float>((fy + v.v * info.height) / th)}});
+                                      SDL_FPoint{static_cast<float>((p.src.x + v.u * p.src.w) / tw),
+                                                 static_cast<float>((p.src.y + v.v * p.src.h) / th)}});
     for (int i = 0; i + 2 < static_cast<int>(vertices.size()); ++i)
         for (int k : {i, i + 1, i + 2}) im.indices.push_back(k);
-    SDL_SetTextureBlendMode(s.texture.get(), sdl_blend(im.blend));
-    SDL_SetTextureColorMod(s.texture.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(s.texture.get(), 255);
-    SDL_RenderGeometry(im.renderer.get(), s.texture.get(), im.verts.data(),
+    SDL_SetTextureBlendMode(p.texture, sdl_blend(im.blend));
+    SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(p.texture, 255);
+    SDL_RenderGeometry(im.renderer.get(), p.texture, im.verts.data(),
                        static_cast<int>(im.verts.size()), im.indices.data(),
                        static_cast<int>(im.indices.size()));
     im.verts.clear();
@@ -567,7 +609,7 @@ SdlRenderer::Pixel SdlRenderer::read_pixel(int x, int y) const {
 std::size_t SdlRenderer::sheet_textures() const {
     return static_cast<std::size_t>(
         std::count_if(impl_->sheets.begin(), impl_->sheets.end(),
-                      [](const Impl::Sheet& s) { return s.texture != nullptr; }));
+                      [](const Impl::Sheet& s) { return s.held(); }));
 }
 
 std::size_t SdlRenderer::text_textures() const {

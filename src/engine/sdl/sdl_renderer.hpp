@@ -3,7 +3,7 @@
 // for screenshots it uses SDL's software renderer into a surface of the window's size, which
 // needs no display. Sprites come from their PNG files when supplied, otherwise from generated
 // placeholders (a tinted frame with the sprite's name and frame number), one texture per
-// sprite sheet; text is drawn with SDL2_ttf.
+// sheet from a PNG and one per placeholder frame drawn; text is drawn with SDL2_ttf.
 #include <memory>
 #include <string>
 
@@ -56,7 +56,8 @@ public:
     };
     Pixel read_pixel(int x, int y) const;
 
-    // How many sprite sheets and rendered texts are held as textures right now.
+    // How many sprites (a sheet, or placeholder frames) and rendered texts are held as textures
+    // right now.
     std::size_t sheet_textures() const;
     std::size_t text_textures() const;
 
