@@ -7,6 +7,7 @@
 #include "passengers/obj_03_boar.hpp"
 #include "passengers/obj_03_boar_game_button.hpp"
 #include "passengers/obj_03_boar_game_decor_1.hpp"
+#include "passengers/obj_03_boar_game_mngr.hpp"
 #include "passengers/obj_03_boar_game_oreh.hpp"
 #include "passengers/obj_03_boar_game_star.hpp"
 #include "passengers/obj_03_crocodile.hpp"
@@ -97,7 +98,8 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_racket>();
     game.register_object<obj_03_ball>();
     game.register_object<obj_03_racket_star>();
-    // The props of the boar's nut game.
+    // The boar's nut game: its manager and its props.
+    game.register_object<obj_03_boar_game_mngr>();
     game.register_object<obj_03_boar_game_oreh>();
     game.register_object<obj_03_boar_game_decor_1>();
     game.register_object<obj_03_boar_game_button>();

@@ -169,7 +169,6 @@ void SkeletalPassenger::end_update() {
         else if (r == kRollTurnLeft) image_xscale = kFacesLeft;
     }
     // 3. and 4. The animation clock.
-    clock_rule();
     clock();
     // 5. Back to standing.
     if (feq(pose, pose_reset)) reset_pose();
@@ -229,7 +228,7 @@ void SkeletalPassenger::idle_roll(int r) {
 void SkeletalPassenger::clock() {
     if (fle(engine::round_even(anim_step), 0)) {
         anim_step = anim_step_def;
-        image_index += anim_speed;
+        image_index += tick_step();
     } else {
         anim_step -= 1;
     }

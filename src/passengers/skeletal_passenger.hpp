@@ -109,8 +109,9 @@ public:
 protected:
     // --- What a species adds ----------------------------------------------------------------
     virtual void species_members(engine::MemberSink&) const {}
-    // Its own rule of the animation clock, run before the clock (the boar's game).
-    virtual void clock_rule() {}
+    // What a tick of the animation clock adds to the counter: anim_speed, but the boar walks
+    // backwards in its game with the counter going down.
+    virtual double tick_step() const { return anim_speed; }
     // The trick has just been taken up (pose, clock and tracks already set).
     virtual void trick_started() {}
     // Every frame in pose_trick, right after a trick may have been taken up.

@@ -14,6 +14,11 @@
 #include "engine/sdl/sdl_placeholder.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "passenger_rig.hpp"
+#include "passengers/obj_03_boar.hpp"
+#include "passengers/obj_03_boar_game_button.hpp"
+#include "passengers/obj_03_boar_game_decor_1.hpp"
+#include "passengers/obj_03_boar_game_mngr.hpp"
+#include "passengers/obj_03_boar_game_oreh.hpp"
 #include "passengers/obj_03_frog.hpp"
 #include "passengers/obj_03_hippo.hpp"
 #include "passengers/obj_03_kangaroo.hpp"
@@ -132,6 +137,57 @@ TEST(SkeletalScreenshots, ARobotDancing) {
     auto shot = shoot(s.t, "robot_dancing");
     ASSERT_TRUE(shot);
     EXPECT_GT(outline_shown(*shot, *robot), 0.8);
+}
+
+// A nut game in play: the dispenser open over the platform, the stop button over the clock, a
+// nut falling down its column and the boar sent under it with its basket held out in front
+// (the basket is the boar's own art: without it the boar shows as its box, the basket's place
+// 75 px ahead of it).
+TEST(SkeletalScreenshots, ANutGameWithANutFallingIntoTheBasket) {
+    Stage s;
+    auto* boar = s.animal<obj_03_boar>(500, 1);
+    Game& g = s.game();
+    auto tap = [&](double x, double y) {
+        s.tap(x, y);
+        s.t.step();
+    };
+    tap(500, 555 - 170);  // the boar's head: the invitation
+    tap(500 - 86, 555 - 80);  // the spot in front of it: the game
+    ASSERT_TRUE(g.exists<obj_03_boar_game_mngr>());
+    const obj_03_boar_game_oreh* nut = nullptr;
+    for (int n = 0; n < 600 && !nut; ++n) {
+        s.t.step();
+        nut = g.first<obj_03_boar_game_oreh>();
+    }
+    ASSERT_NE(nut, nullptr);
+    const double m = g.first<obj_03_boar_game_mngr>()->x;
+    // The band of the nut's column.
+    int band = 0;
+    while (band < 3 && std::abs(nut->x - m - obj_03_boar_game_mngr::kColumnDx[band]) > 1) ++band;
+    const obj_03_boar::Band& b = obj_03_boar::kBands[band];
+    tap(m + (b.left + b.right) / 2, 600);
+    for (int n = 0; n < 300 && nut->y < 300; ++n) s.t.step();
+    ASSERT_EQ(boar->pose, obj_03_boar::pose_play_stay);
+    const double basket = g.glb.GLB_event(EventRow::boar_game, BoarGameCell::basket_x);
+    EXPECT_LT(std::abs(nut->x - basket), 45) << "the basket under the nut";
+    auto shot = shoot(s.t, "nut_game");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(outline_shown(*shot, *boar), 0.8);
+    EXPECT_GT(outline_shown(*shot, *g.first<obj_03_boar_game_decor_1>()), 0.5);
+    // The nut, turned as it falls, is drawn in its placeholder's hue, a little darker.
+    const engine::Color want = engine::sdl::placeholder_color("spr_03_boar_game_oreh", 0);
+    int nut_pixels = 0;
+    for (int py = static_cast<int>(nut->y) - 8; py <= static_cast<int>(nut->y) + 8; ++py)
+        for (int px = static_cast<int>(nut->x) - 8; px <= static_cast<int>(nut->x) + 8; ++px) {
+            const engine::Color c = shot->read_pixel(px, py).color;
+            const double k = want.r ? static_cast<double>(c.r) / want.r : 0;
+            nut_pixels += k > 0.6 && k <= 1.05 && std::abs(c.g - want.g * k) < 12 && std::abs(c.b - want.b * k) < 12;
+        }
+    EXPECT_GT(nut_pixels, 200);
+    const obj_03_boar_game_button* button = g.first<obj_03_boar_game_button>();
+    EXPECT_GT(placeholder_pixels(*shot, "spr_03_boar_game_button", 0, static_cast<int>(button->x),
+                                 static_cast<int>(button->y), 8),
+              60);
 }
 
 TEST(SkeletalScreenshots, TheTractorInTheFarFields) {
