@@ -387,6 +387,7 @@ void director_animals_gone(DirectorFrame& d) {
         d.put(fox_dance, C::snd_gain, 0);
         d.put(fox_dance, C::snd_state, tune_off);
     }
+    cat_wash_gone(d);
 }
 
 }  // namespace pibbleton

@@ -73,4 +73,7 @@ void bear_sounds(DirectorFrame& d, const StationAnimal& a);
 void pig_sounds(DirectorFrame& d, const StationAnimal& a);
 void owl_sounds(DirectorFrame& d, const StationAnimal& a);
 
+// After the block, station or not: the cat's washing loop stops once no cat is in the room.
+void cat_wash_gone(DirectorFrame& d);
+
 }  // namespace pibbleton

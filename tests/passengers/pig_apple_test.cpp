@@ -139,6 +139,7 @@ TEST(PigApple, APressOnTheFaceOffersTheToss) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "pose " << c.pose << " at " << c.dy << (c.apple_about ? " apple" : ""));
         testing::Stop s;
+        s.t.without_sound_director();  // the toss's request stays for the test to read
         if (!c.train_here) s.ev().set(EventRow::train, TrainCell::scroll_speed, 4);
         if (c.apple_about) s.game().create<A>(kSx + 100, 100);
         auto* p = s.animal<P>(kSx + 300);
@@ -155,6 +156,7 @@ TEST(PigApple, APressOnTheFaceOffersTheToss) {
     // An offer that loses the tap to the owl standing in front still tosses the sound, but no
     // apple comes.
     testing::Stop s;
+    s.t.without_sound_director();
     auto* p = s.animal<P>(kSx + 300);
     auto* owl = s.animal<obj_03_owl>(kSx + 300);
     ASSERT_LT(owl->depth, p->depth);
