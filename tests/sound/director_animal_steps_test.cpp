@@ -134,6 +134,7 @@ TEST(StationAnimalSteps, TheParrotsAskedSteps) {
     const double pe = s.snd()(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_emitter);
     std::vector<double> gains;
     for (int i = 0; i < 40; ++i) {
+        parrot->pose = pose_ride;  // its own life asks for no step while it rides
         s.snd().set(SoundRow::snd_parrot_step, OneShotCell::snd_request, 1);
         s.t.step();
         const auto h = testing::heard(s.game(), 45);
