@@ -10,12 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/sdl/sdl_renderer.hpp"
+#include "../sound/director_animals_fixture.hpp"
 #include "passenger_rig.hpp"
 #include "png_shot.hpp"
 #include "passengers/obj_03_monkey.hpp"
@@ -391,6 +393,45 @@ TEST(MonkeyBubbles, ABubbleGoneBeforeItsPopDoesNotHoldTheArbiter) {
     s.tap(m->x, m->y - 60);
     EXPECT_EQ(s.arbiter().touch_id, m->id());
     EXPECT_EQ(bubble_sound(s), 0);  // gone at the edge: silently
+}
+
+// With the sound director in the room: a whole scratch makes three scratching sounds, a whole
+// trick one blowing sound on the monkey's emitter, and the bubbles' bursts their sound without
+// a place in space; a bubble that leaves the screen makes none.
+TEST(MonkeyBubbles, TheDirectorHearsThreeScratchesOneBlowAndTheBursts) {
+    testing::Stop s;
+    auto* m = s.animal<M>(kSx + 300);
+    m->pose = pose_idle_extra;  // as the roll of 250 leaves it
+    int scratches = 0, blows = 0, bursts = 0;
+    for (int f = 0; f < 100; ++f) {
+        ASSERT_TRUE(s.t.step());
+        scratches += static_cast<int>(testing::heard(s.game(), 64).size());
+    }
+    EXPECT_EQ(scratches, 3);
+    m->xscale = -1;
+    s.offer(*m, touch_trick);
+    std::set<engine::InstanceId> seen;
+    int popped = 0;  // bubbles that went with their burst frame shown
+    std::set<engine::InstanceId> burst_shown;
+    for (int f = 0; f < 1400; ++f) {
+        ASSERT_TRUE(s.t.step());
+        blows += static_cast<int>(testing::heard(s.game(), 63).size());
+        for (const testing::Heard& h : testing::heard(s.game(), 62)) {
+            EXPECT_FALSE(h.placed);
+            ++bursts;
+        }
+        for (auto it = burst_shown.begin(); it != burst_shown.end();)
+            it = testing::lives(s.game(), *it) ? std::next(it) : (++popped, burst_shown.erase(it));
+        s.game().each<B>([&](const B& b) {
+            seen.insert(b.id());
+            if (b.image_index == 1) burst_shown.insert(b.id());
+        });
+    }
+    EXPECT_EQ(blows, 1);
+    EXPECT_EQ(s.game().count<B>(), 0);  // every bubble has gone, at the latest by its life's end
+    EXPECT_GE(seen.size(), 24u);
+    EXPECT_GT(popped, 0);
+    EXPECT_GE(bursts, 1);
 }
 
 // A picture of the station with the monkey blowing bubbles, through SDL's software renderer and
