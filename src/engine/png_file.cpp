@@ -27,7 +27,7 @@ void chunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uin
 }
 
 // The image data: each row a filter byte (none) and its pixels, deflated at the fastest level.
-bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch,
+bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch, ByteOrder order,
                   std::vector<std::uint8_t>& out) {
     z_stream z{};
     if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
@@ -36,12 +36,23 @@ bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch,
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
     static const std::uint8_t kNoFilter = 0;
+    std::vector<std::uint8_t> swapped(order == ByteOrder::rgba ? 0 : row);
     bool ok = true;
     for (int y = 0; y < h && ok; ++y) {
         z.next_in = const_cast<Bytef*>(&kNoFilter);
         z.avail_in = 1;
         ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
-        z.next_in = const_cast<Bytef*>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch));
+        const std::uint8_t* p = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+        if (order == ByteOrder::bgra) {
+            for (std::size_t i = 0; i < row; i += 4) {
+                swapped[i] = p[i + 2];
+                swapped[i + 1] = p[i + 1];
+                swapped[i + 2] = p[i];
+                swapped[i + 3] = p[i + 3];
+            }
+            p = swapped.data();
+        }
+        z.next_in = const_cast<Bytef*>(p);
         z.avail_in = static_cast<uInt>(row);
         ok = ok && deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
     }
@@ -53,10 +64,11 @@ bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch,
 
 }  // namespace
 
-bool write_png_rgba(const std::string& path, int w, int h, const std::uint8_t* pixels, int pitch) {
+bool write_png_rgba(const std::string& path, int w, int h, const std::uint8_t* pixels, int pitch,
+                    ByteOrder order) {
     if (w <= 0 || h <= 0 || !pixels) return false;
     std::vector<std::uint8_t> data;
-    if (!deflate_rows(w, h, pixels, pitch, data)) return false;
+    if (!deflate_rows(w, h, pixels, pitch, order, data)) return false;
 
     std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     file.reserve(data.size() + 64);

@@ -131,26 +131,30 @@ Color placeholder_color(const SpriteInfo& info, int frame) {
                static_cast<int>(t & 0xff));
 }
 
-SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, TTF_Font* label_font) {
-    const int w = info.width, h = info.height;
-    SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!art) return nullptr;
+void draw_placeholder_frame(SDL_Surface* art, const SpriteInfo& info, int frame, TTF_Font* label_font) {
+    const int w = art->w, h = art->h;
     const SDL_Rect whole{0, 0, w, h};
     const Color fill = placeholder_color(info, frame);
     if (info.soft) {
-        SDL_FillRect(art.get(), nullptr, map(art.get(), kBlack, 0));
-        soft_frame(art.get(), whole, fill);
-        return art;
+        SDL_FillRect(art, nullptr, map(art, kBlack, 0));
+        soft_frame(art, whole, fill);
+        return;
     }
     if (!(w > 3 * kRim && h > 3 * kRim)) {
-        SDL_FillRect(art.get(), nullptr, map(art.get(), fill, kPlaceholderAlpha));
-        return art;
+        SDL_FillRect(art, nullptr, map(art, fill, kPlaceholderAlpha));
+        return;
     }
     const Color rim = rgb(fill.r * 11 / 20, fill.g * 11 / 20, fill.b * 11 / 20);
-    SDL_FillRect(art.get(), nullptr, map(art.get(), rim, 255));
+    SDL_FillRect(art, nullptr, map(art, rim, 255));
     const SDL_Rect inner{kRim, kRim, w - 2 * kRim, h - 2 * kRim};
-    SDL_FillRect(art.get(), &inner, map(art.get(), fill, kPlaceholderAlpha));
-    if (label_font) label_frame(art.get(), whole, label_font, info.name, frame);
+    SDL_FillRect(art, &inner, map(art, fill, kPlaceholderAlpha));
+    if (label_font) label_frame(art, whole, label_font, info.name, frame);
+}
+
+SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, TTF_Font* label_font) {
+    SurfacePtr art(
+        SDL_CreateRGBSurfaceWithFormat(0, info.width, info.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (art) draw_placeholder_frame(art.get(), info, frame, label_font);
     return art;
 }
 

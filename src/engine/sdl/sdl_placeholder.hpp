@@ -22,5 +22,7 @@ inline constexpr std::uint8_t kPlaceholderAlpha = 200;
 // first drawn: a sprite of many frames often shows only a few of them). `label_font` may be
 // null: the frame is then only filled.
 SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, TTF_Font* label_font);
+// The same, drawn over the whole of a 32-bit surface of that size (in any byte order).
+void draw_placeholder_frame(SDL_Surface* art, const SpriteInfo& info, int frame, TTF_Font* label_font);
 
 }  // namespace engine::sdl

@@ -25,6 +25,10 @@ constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kFallbackFont = "DejaVuSans.ttf";
 constexpr std::size_t kTextCacheSize = 256;
 constexpr int kPlaceholderLabelSize = 12;
+// The offscreen surface and the placeholder frames drawn into it keep their pixels as bytes B,
+// G, R, A: SDL has its fast blends, tints and scaled copies for that layout (ARGB8888 on this
+// machine's byte order) and goes pixel by pixel through its generic path for R, G, B, A.
+constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_BGRA32;
 
 std::uint8_t to_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // also NaN
@@ -88,6 +92,7 @@ struct SdlRenderer::Impl {
     struct Piece {
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
+        bool round = false;  // a round cloud about its origin: the same turned or mirrored
     };
     sdl::TextCache texts{kTextCacheSize};
 
@@ -150,6 +155,23 @@ struct SdlRenderer::Impl {
         return t;
     }
 
+    // A placeholder frame as a texture. The software renderer's texture is a surface: the
+    // frame is drawn straight into it, with no surface of its own to make, copy and free.
+    sdl::TexturePtr placeholder_texture(const SpriteInfo& info, int frame) {
+        if (window) {
+            sdl::SurfacePtr art = sdl::make_placeholder_frame(info, frame, placeholder_font());
+            return art ? texture_of(art.get()) : nullptr;
+        }
+        sdl::TexturePtr t(SDL_CreateTexture(renderer.get(), kOffscreenFormat,
+                                            SDL_TEXTUREACCESS_STREAMING, info.width, info.height));
+        SDL_Surface* art = nullptr;
+        if (!t || SDL_LockTextureToSurface(t.get(), nullptr, &art) != 0) return nullptr;
+        sdl::draw_placeholder_frame(art, info, frame, placeholder_font());
+        SDL_UnlockTexture(t.get());
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+        return t;
+    }
+
     // A frame of the sprite (clamped to its frames). The sheet is made on the sprite's first
     // draw from its PNG when there is one that loads; otherwise each frame is a placeholder of
     // its own, made on its own first draw. No texture when none could be made.
@@ -173,10 +195,11 @@ struct SdlRenderer::Impl {
         if (s.frames.empty()) return {};
         if (!s.frames_tried[f]) {
             s.frames_tried[f] = true;
-            sdl::SurfacePtr art = sdl::make_placeholder_frame(info, f, placeholder_font());
-            if (art) s.frames[f] = texture_of(art.get());
+            s.frames[f] = placeholder_texture(info, f);
         }
-        return Piece{s.frames[f].get(), SDL_Rect{0, 0, info.width, info.height}};
+        const bool round = info.soft && info.width == info.height && 2 * info.xorig == info.width &&
+                           2 * info.yorig == info.height;
+        return Piece{s.frames[f].get(), SDL_Rect{0, 0, info.width, info.height}, round};
     }
 
     // Draws a w x h piece of a texture so that its point (xo, yo) lands on (x, y) of the
@@ -323,7 +346,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int w, int h, Assets& assets
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(assets);
-    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kOffscreenFormat));
     if (!impl->target) {
         error = std::string("cannot create a surface: ") + SDL_GetError();
         return nullptr;
@@ -377,6 +400,13 @@ void SdlRenderer::sprite(SpriteId id, const SpriteInfo& info, int frame, double 
     if (id < 0) return;
     const Impl::Piece p = impl_->piece(id, info, frame);
     if (!p.texture) return;
+    // A round soft placeholder turned or mirrored about its middle shows the same cloud: the
+    // software renderer copies it upright, which costs a fraction of drawing it turned.
+    if (p.round && !impl_->window) {
+        angle = 0;
+        xscale = std::fabs(xscale);
+        yscale = std::fabs(yscale);
+    }
     impl_->draw_texture(p.texture, p.src, info.xorig, info.yorig, x, y, xscale, yscale, angle,
                         tint, alpha);
 }
@@ -584,8 +614,8 @@ bool SdlRenderer::write_png(const std::string& path) const {
     if (!s) return false;
     impl_->flush();
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    // The surface is RGBA32: its bytes are R, G, B, A in memory, as the file keeps them.
-    const bool ok = write_png_rgba(path, s->w, s->h, static_cast<const std::uint8_t*>(s->pixels), s->pitch);
+    const bool ok = write_png_rgba(path, s->w, s->h, static_cast<const std::uint8_t*>(s->pixels),
+                                   s->pitch, ByteOrder::bgra);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return ok;
 }
