@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -44,11 +46,17 @@ bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch, ByteOrder
         ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
         const std::uint8_t* p = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
         if (order == ByteOrder::bgra) {
+            // Blue and red change places, a pixel at a time: the first and the third byte of
+            // the pixel are the low and the third byte of its word on a little-endian machine,
+            // the top and the third from the bottom on a big-endian one.
+            constexpr bool little = std::endian::native == std::endian::little;
+            constexpr std::uint32_t kept = little ? 0xff00ff00u : 0x00ff00ffu;
+            constexpr std::uint32_t low = little ? 0xffu : 0xff00u;
             for (std::size_t i = 0; i < row; i += 4) {
-                swapped[i] = p[i + 2];
-                swapped[i + 1] = p[i + 1];
-                swapped[i + 2] = p[i];
-                swapped[i + 3] = p[i + 3];
+                std::uint32_t v;
+                std::memcpy(&v, p + i, 4);
+                v = (v & kept) | ((v >> 16) & low) | ((v & low) << 16);
+                std::memcpy(swapped.data() + i, &v, 4);
             }
             p = swapped.data();
         }

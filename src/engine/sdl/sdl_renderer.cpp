@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kFallbackFont = "DejaVuSans.ttf";
 constexpr std::size_t kTextCacheSize = 256;
-constexpr int kPlaceholderLabelSize = 12;
 // The offscreen surface and the placeholder frames drawn into it keep their pixels as bytes B,
 // G, R, A: SDL has its fast blends, tints and scaled copies for that layout (ARGB8888 on this
 // machine's byte order) and goes pixel by pixel through its generic path for R, G, B, A.
@@ -75,8 +74,9 @@ struct SdlRenderer::Impl {
         bool tried = false;
     };
     std::vector<Font> fonts;  // by FontId
-    sdl::FontPtr label_font;  // for the placeholders' labels
-    bool label_font_tried = false;
+    std::array<sdl::FontPtr, std::size(sdl::LabelFonts::kSizes)> label_fonts;  // the labels' sizes
+    sdl::LabelFonts labels;
+    bool label_fonts_tried = false;
 
     struct Sheet {
         sdl::TexturePtr texture;  // from the sprite's PNG: its frames side by side
@@ -139,12 +139,15 @@ struct SdlRenderer::Impl {
         return f.font.get();
     }
 
-    TTF_Font* placeholder_font() {
-        if (!label_font_tried) {
-            label_font_tried = true;
-            label_font = open_font(kFallbackFont, kPlaceholderLabelSize);
+    const sdl::LabelFonts& placeholder_fonts() {
+        if (!label_fonts_tried) {
+            label_fonts_tried = true;
+            for (std::size_t i = 0; i < label_fonts.size(); ++i) {
+                label_fonts[i] = open_font(kFallbackFont, sdl::LabelFonts::kSizes[i]);
+                labels.by_size[i] = label_fonts[i].get();
+            }
         }
-        return label_font.get();
+        return labels;
     }
 
     // --- Textures ---------------------------------------------------------------------------
@@ -159,14 +162,14 @@ struct SdlRenderer::Impl {
     // frame is drawn straight into it, with no surface of its own to make, copy and free.
     sdl::TexturePtr placeholder_texture(const SpriteInfo& info, int frame) {
         if (window) {
-            sdl::SurfacePtr art = sdl::make_placeholder_frame(info, frame, placeholder_font());
+            sdl::SurfacePtr art = sdl::make_placeholder_frame(info, frame, placeholder_fonts());
             return art ? texture_of(art.get()) : nullptr;
         }
         sdl::TexturePtr t(SDL_CreateTexture(renderer.get(), kOffscreenFormat,
                                             SDL_TEXTUREACCESS_STREAMING, info.width, info.height));
         SDL_Surface* art = nullptr;
         if (!t || SDL_LockTextureToSurface(t.get(), nullptr, &art) != 0) return nullptr;
-        sdl::draw_placeholder_frame(art, info, frame, placeholder_font());
+        sdl::draw_placeholder_frame(art, info, frame, placeholder_fonts());
         SDL_UnlockTexture(t.get());
         SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
         return t;
