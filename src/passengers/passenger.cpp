@@ -20,6 +20,8 @@
 #include "passengers/obj_03_kangaroo.hpp"
 #include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_parrot.hpp"
+#include "passengers/obj_03_parrot_feathers.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_pig_apple.hpp"
 #include "passengers/obj_03_rabbit.hpp"
@@ -34,11 +36,6 @@
 namespace pibbleton {
 namespace {
 double ground_step(const Game& g) { return g.glb.GLB_event(EventRow::train, TrainCell::scroll_speed) / 2; }
-
-template <SpeciesId... S>
-void register_stand_ins(Game& game) {
-    (game.register_object<obj_passenger<S>>(), ...);
-}
 
 template <std::size_t... I>
 std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
@@ -78,7 +75,8 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot>(game);
+    game.register_object<obj_03_parrot>();
+    game.register_object<obj_03_parrot_feathers>();
     game.register_object<obj_03_monkey>();
     game.register_object<obj_03_soapbubble>();
     game.register_object<obj_03_rabbit>();

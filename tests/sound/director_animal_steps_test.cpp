@@ -15,6 +15,7 @@
 #include "passengers/obj_03_hedgehog.hpp"
 #include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_parrot.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_rabbit.hpp"
 #include "passengers/twin_passenger.hpp"

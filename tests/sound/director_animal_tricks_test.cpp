@@ -12,6 +12,7 @@
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_parrot.hpp"
 #include "passengers/obj_03_rabbit.hpp"
 #include "passengers/obj_03_rabbit_carrot.hpp"
 
