@@ -11,6 +11,7 @@
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
 #include "passengers/obj_03_parrot.hpp"
 #include "passengers/obj_03_pig.hpp"

@@ -81,6 +81,7 @@ public:
 
 private:
     static constexpr long kPressEvery = 15;
+    // Long enough to wait for one of the dog and the fox to walk over to the other wagon's side.
     static constexpr long kPlayAtMost = 6000;
 
     void send(TestGame& t, const engine::ScriptEvent& e) {

@@ -10,6 +10,7 @@
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
 #include "passengers/obj_03_parrot.hpp"
 #include "passengers/obj_03_parrot_feathers.hpp"
@@ -109,6 +110,15 @@ TEST(PassengerStrips, EverySpeciesStripsCoverItsCounters) {
         SCOPED_TRACE("bear");
         Life l;
         l.make<obj_03_bear>();
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
+    {
+        SCOPED_TRACE("monkey");
+        Life l;
+        l.make<obj_03_monkey>();
+        l.p->pose = pose_idle_extra;  // a whole scratch first; the soap bubbles come in the life
+        l.until_pose(pose_stay, 100);
         l.whole_life();
         EXPECT_GT(l.bodies, 1000);
     }
