@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -226,6 +227,13 @@ std::function<void(const std::string&, const std::string&)> holding(std::string 
     return [bytes](const std::string& p, const std::string&) { write_file(p, bytes); };
 }
 
+// The processor time this thread has used, in seconds.
+double thread_cpu_seconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 class SettingsFiles : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(SettingsFiles, ReachTheMenuWithSaneValuesAndKeepTheChildsSetting) {
@@ -237,17 +245,23 @@ TEST_P(SettingsFiles, ReachTheMenuWithSaneValuesAndKeepTheChildsSetting) {
     const std::string path = t.game().settings_path();
     if (c.make) c.make(path, outside);
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = thread_cpu_seconds();
     enter_menu(t);
+    const double cpu = thread_cpu_seconds() - cpu_start;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    // Nothing blocks on the file (a pipe, a folder) and no file is read slowly: the menu comes
-    // within a tenth of a second. The sanitizer build runs every frame of the entry many times
-    // slower, so there the bound only guards against blocking.
+    // No file is read slowly: the menu comes within a tenth of a second of the game's own work
+    // (its thread's processor time, which other programs on a busy machine do not lengthen).
+    // The sanitizer build runs every frame of the entry many times slower, so there the bound
+    // is wider. And nothing blocks on the file (a pipe, a folder): the wall clock, which waiting
+    // lengthens, stays within a few seconds even on a busy machine.
 #if defined(__SANITIZE_ADDRESS__)
     constexpr double kMenuWithin = 3;
 #else
     constexpr double kMenuWithin = 0.1;
 #endif
-    EXPECT_LT(took.count(), kMenuWithin);
+    constexpr double kNoBlocking = 5;
+    EXPECT_LT(cpu, kMenuWithin);
+    EXPECT_LT(took.count(), kNoBlocking);
     Globals& glb = t.game().glb;
     const double got[] = {glb.GLB_gmusicvolume, glb.GLB_gsoundvolume, glb.GLB_gvibration};
     const double want[] = {c.want.mv, c.want.sv, c.want.vb};
