@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <filesystem>
+#include <string>
 
 #include "allocation_counter.hpp"
 #include "app/setup.hpp"
@@ -12,6 +14,7 @@
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/sprite_species.hpp"
 #include "passengers/twin_passenger.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "shared/event_table.hpp"
@@ -144,9 +147,11 @@ void BM_TenLapRide(benchmark::State& state) {
 BENCHMARK(BM_TenLapRide)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Ten laps driven as a child drives: the right arrow now and then, the train stopping at every
-// station and light; at each small station the child presses on every animal that waits there
-// with a life of its own (the hedgehog, the elephant, the fox, the dog, the cat), which boards or
-// does its trick; riders leave by themselves at the big stations, which hold the train till then.
+// station and light; at each small station the child presses on every sprite animal that waits
+// there, in the middle of its press box, and it boards or does its trick; riders leave by
+// themselves at the big stations, which hold the train till then. The laps' animal slots bring
+// each of the eleven sprite species to some station; the ride counts those it has seen and names
+// in its label any that never came.
 // The obstacles (the apple heap, the hay cart) are taken off the track as they come: clearing
 // them is not what this measures, and this child does not know how.
 void BM_TenLapsWithRiders(benchmark::State& state) {
@@ -155,6 +160,7 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
         Game& g = *ride.game;
         Table& ev = g.glb.GLB_event;
         long laps = 0, riding_frames = 0, boardings = 0, light_taps = 0;
+        std::array<bool, kSpriteSpecies.size()> seen{};
         double last = ev(EventRow::train, TrainCell::metr_way);
         LapCounts counts(g);
         bool released = true;
@@ -182,13 +188,13 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
                     push(engine::ScriptEvent::Kind::press, p.x, p.y + (l.box_top + l.box_bottom) / 2);
                     pressed = true;
                 };
-                if (ev(EventRow::station, StationCell::train_at_station) == 1) {
-                    g.each<obj_03_hedgehog>(on);
-                    g.each<obj_03_elephant>(on);
-                    g.each<obj_03_fox>(on);
-                    g.each<obj_03_dog>(on);
-                    g.each<obj_03_cat>(on);
-                }
+                if (ev(EventRow::station, StationCell::train_at_station) == 1)
+                    for (std::size_t s = 0; s < kSpriteSpecies.size() && !pressed; ++s) {
+                        const engine::ObjectType type = species_type(static_cast<SpeciesId>(s));
+                        for (int k = 0; k < g.count(type) && !pressed; ++k)
+                            // (a species that stands in for a life still to come has no press box)
+                            if (auto* p = dynamic_cast<SpritePassenger*>(g.nth(type, k))) on(*p);
+                    }
                 if (!pressed && g.count("03_traffic_light") == 1 &&
                     ev(EventRow::traffic_light, TrafficLightCell::traffic_light_state) < light_go) {
                     const double lx = ev(EventRow::traffic_light, TrafficLightCell::traffic_light_x);
@@ -206,8 +212,18 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
             const double m = ev(EventRow::train, TrainCell::metr_way);
             if (m < last - 1000) ++laps;
             last = m;
+            for (std::size_t s = 0; s < kSpriteSpecies.size(); ++s)
+                seen[s] = seen[s] || g.count(species_type(static_cast<SpeciesId>(s))) > 0;
         }
         counts.report(state);
+        std::string missing;
+        int species_seen = 0;
+        for (std::size_t s = 0; s < kSpriteSpecies.size(); ++s) {
+            species_seen += seen[s];
+            if (!seen[s]) missing += std::string(missing.empty() ? "never came: " : " ") + std::string(kSpecies[s].name);
+        }
+        state.SetLabel(missing);
+        state.counters["sprite_species_seen"] = species_seen;
         state.counters["laps"] = static_cast<double>(laps);
         state.counters["boardings"] = static_cast<double>(boardings);
         state.counters["riding_share"] =

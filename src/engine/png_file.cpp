@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -27,7 +29,7 @@ void chunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uin
 }
 
 // The image data: each row a filter byte (none) and its pixels, deflated at the fastest level.
-bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch,
+bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch, ByteOrder order,
                   std::vector<std::uint8_t>& out) {
     z_stream z{};
     if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
@@ -36,12 +38,29 @@ bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch,
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
     static const std::uint8_t kNoFilter = 0;
+    std::vector<std::uint8_t> swapped(order == ByteOrder::rgba ? 0 : row);
     bool ok = true;
     for (int y = 0; y < h && ok; ++y) {
         z.next_in = const_cast<Bytef*>(&kNoFilter);
         z.avail_in = 1;
         ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
-        z.next_in = const_cast<Bytef*>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch));
+        const std::uint8_t* p = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+        if (order == ByteOrder::bgra) {
+            // Blue and red change places, a pixel at a time: the first and the third byte of
+            // the pixel are the low and the third byte of its word on a little-endian machine,
+            // the top and the third from the bottom on a big-endian one.
+            constexpr bool little = std::endian::native == std::endian::little;
+            constexpr std::uint32_t kept = little ? 0xff00ff00u : 0x00ff00ffu;
+            constexpr std::uint32_t low = little ? 0xffu : 0xff00u;
+            for (std::size_t i = 0; i < row; i += 4) {
+                std::uint32_t v;
+                std::memcpy(&v, p + i, 4);
+                v = (v & kept) | ((v >> 16) & low) | ((v & low) << 16);
+                std::memcpy(swapped.data() + i, &v, 4);
+            }
+            p = swapped.data();
+        }
+        z.next_in = const_cast<Bytef*>(p);
         z.avail_in = static_cast<uInt>(row);
         ok = ok && deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
     }
@@ -53,10 +72,11 @@ bool deflate_rows(int w, int h, const std::uint8_t* pixels, int pitch,
 
 }  // namespace
 
-bool write_png_rgba(const std::string& path, int w, int h, const std::uint8_t* pixels, int pitch) {
+bool write_png_rgba(const std::string& path, int w, int h, const std::uint8_t* pixels, int pitch,
+                    ByteOrder order) {
     if (w <= 0 || h <= 0 || !pixels) return false;
     std::vector<std::uint8_t> data;
-    if (!deflate_rows(w, h, pixels, pitch, data)) return false;
+    if (!deflate_rows(w, h, pixels, pitch, order, data)) return false;
 
     std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     file.reserve(data.size() + 64);

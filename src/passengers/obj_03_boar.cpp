@@ -244,7 +244,7 @@ void obj_03_boar::game_offers(const obj_03_boar_game_mngr& mngr) {
     const bool playing = feq(pose, pose_play_stay) || feq(pose, pose_play_move) || feq(pose, pose_play_oreh);
     if (g.input().pressed()) {
         const double bx = m + obj_03_boar_game_mngr::kButtonDx, by = obj_03_boar_game_mngr::kButtonY;
-        if (fle(engine::point_distance(g.pointer_x(), g.pointer_y(), bx, by), kStopRadius) &&
+        if (fle(engine::point_distance(g.pointer_x(), g.pointer_y(), bx, by), obj_03_boar_game_button::kTapRadius) &&
             (feq(pose, pose_play_stay) || feq(pose, pose_play_move)) && obj_03_boar_game_button::stop_offered(g)) {
             offer(touch_play_close);
             scr_03_snd_boar_game_fx(g, stop_button_tap, bx, by);

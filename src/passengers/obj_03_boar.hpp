@@ -27,7 +27,6 @@ public:
     static constexpr double touch_play_invite = 30, touch_play_start = 31, touch_play_column = 32,
                             touch_play_close = 33;
     static constexpr double kBasketAhead = 75;
-    static constexpr double kStopRadius = 25;
     static constexpr double kBandTop = 50, kBandBottom = 720;
     // The four columns' bands from M, and the targets that bring the basket over each column.
     struct Band {

@@ -48,6 +48,17 @@ void obj_03_crocodile::trick_started() {
     ev.set(EventRow::racket_game, RacketGameCell::racket_star_phase, 0);
 }
 
+// Gone in its trick before the racket came (scrolled off, or its station gone while the train
+// drove on): no racket will ever fold and end the game, so the crocodile ends it as it goes.
+// Once the racket is there, the racket ends the game itself.
+void obj_03_crocodile::before_removal() {
+    Game& g = game();
+    Table& ev = g.glb.GLB_event;
+    if (engine::feq(ev(EventRow::racket_game, RacketGameCell::racket_game_status), game_off)) return;
+    if (g.count<obj_03_racket>() > 0 || g.count<obj_03_ball>() > 0) return;
+    ev.set(EventRow::racket_game, RacketGameCell::racket_game_status, game_off);
+}
+
 // The serve: only the first line that holds acts.
 void obj_03_crocodile::trick_block() {
     Game& g = game();

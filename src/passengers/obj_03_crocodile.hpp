@@ -36,6 +36,7 @@ protected:
     double head_offer() override;
     // No ball in the air and neither game running: a game may start.
     bool game_may_start() const;
+    void before_removal() override;
     void serve();
     void meet_goal();
     void celebrate();

@@ -18,7 +18,10 @@
 #include "passengers/obj_03_hedgehog.hpp"
 #include "passengers/obj_03_hippo.hpp"
 #include "passengers/obj_03_kangaroo.hpp"
+#include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_parrot.hpp"
+#include "passengers/obj_03_parrot_feathers.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_pig_apple.hpp"
 #include "passengers/obj_03_rabbit.hpp"
@@ -26,17 +29,13 @@
 #include "passengers/obj_03_racket.hpp"
 #include "passengers/obj_03_racket_star.hpp"
 #include "passengers/obj_03_robot.hpp"
+#include "passengers/obj_03_soapbubble.hpp"
 #include "passengers/twin_passenger.hpp"
 #include "shared/event_table.hpp"
 
 namespace pibbleton {
 namespace {
 double ground_step(const Game& g) { return g.glb.GLB_event(EventRow::train, TrainCell::scroll_speed) / 2; }
-
-template <SpeciesId... S>
-void register_stand_ins(Game& game) {
-    (game.register_object<obj_passenger<S>>(), ...);
-}
 
 template <std::size_t... I>
 std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
@@ -76,7 +75,10 @@ void register_passengers(Game& game) {
     game.register_object<obj_03_fox>();
     game.register_object<obj_03_dog>();
     game.register_object<obj_03_cat>();
-    register_stand_ins<parrot, monkey>(game);
+    game.register_object<obj_03_parrot>();
+    game.register_object<obj_03_parrot_feathers>();
+    game.register_object<obj_03_monkey>();
+    game.register_object<obj_03_soapbubble>();
     game.register_object<obj_03_rabbit>();
     game.register_object<obj_03_rabbit_carrot>();
     game.register_object<obj_03_bear>();

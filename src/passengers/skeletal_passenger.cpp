@@ -427,6 +427,7 @@ bool SkeletalPassenger::stranded() const {
 }
 
 void SkeletalPassenger::remove() {
+    before_removal();
     for (int t = 0; t < species().tracks; ++t) skeleton_animation_clear(t);
     game().destroy(this);
 }

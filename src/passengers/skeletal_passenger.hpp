@@ -131,6 +131,9 @@ protected:
     virtual double head_offer() { return 0; }
     void offer_get_off();
     bool both_wagons_full() const;
+    // It is about to go (scrolled off, or its station gone): what it began and nothing else
+    // would end is ended here (the crocodile's game before its racket came).
+    virtual void before_removal() {}
     // Whether the passenger makes any offer this frame (the boar only while no game runs).
     virtual bool offers_allowed() const { return true; }
     // Whether the pose moves with the ground, with the big station's layer.

@@ -105,16 +105,11 @@ bool SpritePassenger::offers_trick() {
 
 void SpritePassenger::end_update() {
     const SpeciesLife& l = species().life;
-    // 1. The random idle roll, unless a tap of its own waits or the roll is off.
-    int r = 0;
-    const TapArbiter* arb = tap_arbiter(game());
-    const bool own_tap_waits = arb && feq(arb->touch_id, id());
-    if (feq(random_true, kOn) && !own_tap_waits) r = game().random().irandom_range(0, l.roll);
-    idle_roll(r);
+    // 1. The random idle roll.
+    const int r = roll_idle();
     // 2. and 3. Standing: turning, and the standing animation.
     if (feq(pose, pose_stay)) {
-        if (r == kRollTurnRight) xscale = kFacesRight;
-        else if (r == kRollTurnLeft) xscale = kFacesLeft;
+        turn_on_roll(r);
         step_counter(l.stand_limit, l.stand_step);
     }
     // 4. and 5. Walking right, then left, one after the other.
@@ -145,6 +140,16 @@ void SpritePassenger::end_update() {
     if (fle(x, kGone) || stranded()) game().destroy(this);
 }
 
+// The random idle roll, unless a tap of its own waits or the roll is off.
+int SpritePassenger::roll_idle() {
+    int r = 0;
+    const TapArbiter* arb = tap_arbiter(game());
+    const bool own_tap_waits = arb && feq(arb->touch_id, id());
+    if (feq(random_true, kOn) && !own_tap_waits) r = game().random().irandom_range(0, species().life.roll);
+    idle_roll(r);
+    return r;
+}
+
 void SpritePassenger::idle_roll(int r) {
     const SpeciesLife& l = species().life;
     auto start = [&](double p, double facing) {
@@ -158,6 +163,11 @@ void SpritePassenger::idle_roll(int r) {
     else if (r == kRollWalkRight && !feq(pose, pose_walk) && feq(xscale, kFacesLeft)) start(pose_walk, kFacesRight);
     else if (r == kRollWalkLeft && !feq(pose, pose_walk) && feq(xscale, kFacesRight)) start(pose_walk, kFacesLeft);
     else roll_extra(r);
+}
+
+void SpritePassenger::turn_on_roll(int r) {
+    if (r == kRollTurnRight) xscale = kFacesRight;
+    else if (r == kRollTurnLeft) xscale = kFacesLeft;
 }
 
 // One walking step in the facing's direction, the counter, the turn at the end of the walk and,
@@ -179,10 +189,13 @@ void SpritePassenger::walk(double facing) {
 
 // 8. A boarding tap taken up: the seat is chosen and written at once, and the jump starts.
 void SpritePassenger::board() {
-    if (!take_tap(touch_board)) return;
+    if (take_tap(touch_board)) start_boarding();
+}
+
+bool SpritePassenger::start_boarding() {
     const SpeciesLife& l = species().life;
     const SeatChoice c = take_seat(game().glb.GLB_event, x, l.seat_offset);
-    if (!c.taken()) return;  // both wagons full, or midway between them: the tap is spent
+    if (!c.taken()) return false;  // both wagons full, or midway between them: the tap is spent
     id_wagon = c.wagon;
     wagon_xmesto = c.offset;
     xscale = c.xscale;
@@ -191,6 +204,7 @@ void SpritePassenger::board() {
     pose = pose_board;
     animindex = 0;
     random_true = 0;
+    return true;
 }
 
 // The jump's frame: by position, 1 once it comes down or flies level; by speed, 1 once the
@@ -211,7 +225,7 @@ void SpritePassenger::fly_to_seat() {
     const EventRow row = wagon_row(id_wagon);
     if (flt(y, l.seat_landing)) {
         set_vspeed(vspeed() + l.gravity);
-        jump_frame();
+        air_frame();
         x += (ev(row, WagonCell::wagon_x) + wagon_xmesto - x) / kSteerShare;
     } else {
         set_vspeed(0);
@@ -231,8 +245,8 @@ void SpritePassenger::offer_ground_tap() {
 
 // 11. A get-off tap taken up: the seat goes back and the jump off starts, onto the small
 // station's platform or, at a big station, behind the train.
-void SpritePassenger::get_off() {
-    if (!take_tap(touch_get_off)) return;
+bool SpritePassenger::get_off() {
+    if (!take_tap(touch_get_off)) return false;
     const SpeciesLife& l = species().life;
     Table& ev = game().glb.GLB_event;
     y = l.off_y;
@@ -240,10 +254,11 @@ void SpritePassenger::get_off() {
     animindex = 0;
     random_true = 0;
     const bool big = feq(ev(EventRow::big_station, BigStationCell::train_at_big_station), 1);
-    pose = big && feq(pose, pose_ride) ? pose_leave_jump : pose_get_off;
+    pose = big && feq(pose, pose_ride) ? leave_jump_pose() : pose_get_off;
     if (feq(pose, pose_get_off)) take_current_station();
     give_back_seat(ev, id_wagon, wagon_xmesto);
     ev.set(wagon_row(id_wagon), WagonCell::wagon_spring, l.off_spring);
+    return true;
 }
 
 // 12. Down onto the small platform, where it jumped off.
@@ -252,7 +267,7 @@ void SpritePassenger::jump_off() {
     if (fle(y, l.off_depth_below)) depth = l.off_depth;
     if (flt(y, l.off_landing)) {
         set_vspeed(vspeed() + l.gravity);
-        jump_frame();
+        air_frame();
         return;
     }
     y = l.ground_y;
@@ -277,7 +292,7 @@ void SpritePassenger::offer_get_off() {
 // 14. The jump off at the big station, behind the wagons, and the walk away to the left.
 void SpritePassenger::leave() {
     const SpeciesLife& l = species().life;
-    if (feq(pose, pose_leave_jump)) {
+    if (feq(pose, leave_jump_pose())) {
         depth = depth_leaving;
         if (flt(y, l.leave_landing)) {
             set_vspeed(vspeed() + l.gravity);
@@ -286,10 +301,10 @@ void SpritePassenger::leave() {
             y = l.leave_y;
             set_vspeed(0);
             animindex = 0;
-            pose = pose_leave_walk;
+            pose = leave_walk_pose();
         }
     }
-    if (feq(pose, pose_leave_walk)) {
+    if (feq(pose, leave_walk_pose())) {
         xscale = kFacesLeft;
         x -= l.leave_speed;
         step_counter(l.leave_limit, l.leave_step);

@@ -88,23 +88,34 @@ protected:
     bool train_at_station() const;
     // Whether the small station this passenger waits at, or got off at, is still there.
     bool at_own_station() const;
+    // The small station there now becomes its own.
+    void take_current_station();
     bool pressed_in(double half_width, double top, double bottom) const;
 
-private:
-    void idle_roll(int r);
-    void walk(double dir);
-    void board();
+    // The steps of the common life, for a species that runs its own frame (the parrot) with
+    // them in its own order.
+    int roll_idle();  // the idle roll's draw (0 while the roll is off), its outcome already taken
+    void turn_on_roll(int r);  // a standing passenger turns on two of the roll's outcomes
+    void walk(double facing);
+    bool start_boarding();  // the seat chosen and the jump up started; false with no seat
     void fly_to_seat();
     void offer_ground_tap();
-    void get_off();
+    bool get_off();  // a get-off tap taken up and the jump off started
     void jump_off();
     void offer_get_off();
     void leave();
-    void jump_frame();
     void move_with_world();
     bool stranded() const;
+    // The frame shown while in the air, boarding or jumping off: by default the jump's frame.
+    virtual void air_frame() { jump_frame(); }
+    // The leaving poses: 7 and 8 (the parrot's 9 and 10).
+    virtual double leave_jump_pose() const { return pose_leave_jump; }
+    virtual double leave_walk_pose() const { return pose_leave_walk; }
 
-    void take_current_station();
+private:
+    void idle_roll(int r);
+    void board();
+    void jump_frame();
 
     enum Strip { stay, move, jump, ride, stay_eye, move_eye, ride_eye, kStrips };
     engine::SpriteId strip_[kStrips]{};

@@ -48,7 +48,9 @@ const std::array<SpriteSpecies, 11> kSpriteSpecies{{
       2,
       {10, {100, 150, 200, 250}}, {10, {100, 150, 200, 250}}, {20, {200, 250, 300, 350}},
       {10, {200, 250, 300, 350}}}},
-    // The parrot's idling, flights and drawing are its own; these are its numbers of the rest.
+    // The parrot's idling, flights, blinking and drawing are its own; these are its numbers of
+    // the rest (it walks without blinking, and its closed eyes in the seat are the seat strip's
+    // second frame).
     {parrot, "parrot",
      {552, 440,
       600, 0, 0, 2, 3.75, 0.25, false,
@@ -62,9 +64,9 @@ const std::array<SpriteSpecies, 11> kSpriteSpecies{{
       550, 550, 1.75, 4, 0.25,
       poses({0, 1, 2, 3, 5, 6, 7, 8}), -200, 1500,
       6},
-     {"spr_03_parrot_stay", "spr_03_parrot_move", "spr_03_parrot_jump", "spr_03_parrot_sid",
-      "spr_03_parrot_stay_eye", "spr_03_parrot_move_eye", "spr_03_parrot_sid_eye",
-      1, 1, 1, 0.9,
+     {"spr_03_parrot_stay", "spr_03_parrot_move", "spr_03_parrot_flyv", "spr_03_parrot_sid",
+      "spr_03_parrot_stay_eye_cl", "spr_03_parrot_stay_eye_cl", "spr_03_parrot_sid",
+      1, 1, 0.95, 0.9,
       0,
       kNone, kNone, kNone, kNone}},
     {elephant, "elephant",

@@ -30,6 +30,7 @@ constexpr const char* kSprites =
     "spr_pair - 2 40 40 0 0\n"
     "spr_strip - 1 400 60 0 0\n"
     "spr_puff - 1 64 64 0 0 circle 32 32 30 soft\n"
+    "spr_cloud - 2 64 64 32 32 soft\n"
     "spr_lamp - 3 60 60 0 0 tints ff0000 00ff00 0000ff\n";
 
 struct Pt {
@@ -371,6 +372,20 @@ TEST_F(SdlRendererTest, ASoftPlaceholderIsASeeThroughCloudWithNoRimOrLabel) {
         EXPECT_EQ(at(p.x, p.y), kWhite) << p.x << "," << p.y;
     // Lighter from the middle out, with no ink of a label anywhere.
     for (int x = 132; x < 163; ++x) EXPECT_LE(at(x, 132).r, at(x + 1, 132).r) << x;
+    // A round cloud about its middle looks the same turned or mirrored about it.
+    clear();
+    fill(0, 0, 800, 400, kWhite);
+    sprite("spr_cloud", 1, 200, 200, 2, 2, 0, kBlack, 0.8);
+    sprite("spr_cloud", 1, 400, 200, 2, 2, 37, kBlack, 0.8);
+    sprite("spr_cloud", 1, 600, 200, -2, 2, -115, kBlack, 0.8);
+    int differ = 0;
+    for (int y = 136; y < 264; ++y)
+        for (int x = 136; x < 264; ++x) {
+            differ += !near(at(x, y), at(x + 200, y), 6);
+            differ += !near(at(x, y), at(x + 400, y), 6);
+        }
+    EXPECT_LE(differ, 2 * 128 * 128 / 100);
+    EXPECT_LT(at(200, 200).r, 200);
     // The tints of a frame where the manifest gives them.
     clear();
     for (int f = 0; f < 3; ++f) sprite("spr_lamp", f, 100 + 100 * f, 100);

@@ -345,5 +345,78 @@ TEST(BearBees, TheSwarmStaysBoundedOverALongRun) {
     EXPECT_GT(flaps, 0);
 }
 
+// One frame of a bee's steering, rule by rule: the first that applies decides. The bear stands
+// at 600 (the station at 200), the signal is down.
+TEST(BearBees, OneFrameOfSteering) {
+    struct Case {
+        const char* name;
+        double x, y, run;
+        double run_after;
+        double dir_from, dir_to;  // the new direction's range; from > to: unchanged
+        double speed_from, speed_to;
+    };
+    const Case cases[] = {
+        {"at the bottom: back up, every frame", 600, 535, 0, 0, 20, 160, 1, 4},
+        {"at the bottom a fleeing bee does not count down", 600, 535, 50, 50, 20, 160, 1, 4},
+        {"far right of the station: back to the left", 1600, 300, 0, 0, 100, 260, 1, 4},
+        {"fleeing near its bear: counts down, flies on", 900, 300, 50, 49, 1, 0, 0, 0},
+        {"fleeing 400 px off: does not count down", 1000, 300, 50, 50, -1, 400, 0, 7},
+        {"at the top a fleeing bee does not count down", 600, 5, 50, 50, -1, 400, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::Stop s;
+        s.animal<obj_03_bear>(600);
+        for (int i = 0; i < 20; ++i) s.game().create<obj_03_bee>(300, 300);  // no supply
+        auto* bee = s.game().create<obj_03_bee>(c.x, c.y);
+        bee->bee_run = c.run;
+        const double dir = bee->direction(), speed = bee->speed();
+        s.t.step();
+        EXPECT_EQ(bee->bee_run, c.run_after);
+        if (c.dir_from > c.dir_to) {
+            EXPECT_EQ(bee->direction(), dir);
+            EXPECT_EQ(bee->speed(), speed);
+            continue;
+        }
+        EXPECT_TRUE(bee->direction() >= c.dir_from && bee->direction() <= c.dir_to) << bee->direction();
+        EXPECT_TRUE(bee->speed() >= c.speed_from && bee->speed() < c.speed_to) << bee->speed();
+    }
+}
+
+// A bee whose nearest bear leaves behind the train follows it into the back layer, once.
+TEST(BearBees, ALeavingBearTakesItsBeesIntoTheBackLayer) {
+    testing::Stop s;
+    auto* b = s.animal<obj_03_bear>(600);
+    b->pose = pose_leave_walk;
+    b->depth = depth_leaving;
+    auto* bee = s.game().create<obj_03_bee>(620, 300);
+    bee->image_xscale = 1;
+    s.t.step();
+    EXPECT_EQ(bee->depth, obj_03_bee::kBackLayer);
+    EXPECT_EQ(bee->bee_depth, obj_03_bee::kBackLayer);
+    EXPECT_NEAR(bee->image_yscale, 0.8, 1e-9);
+    s.t.step();
+    EXPECT_NEAR(std::fabs(bee->image_xscale), 0.8, 1e-9);
+    EXPECT_NEAR(bee->image_yscale, 0.8, 1e-9);
+}
+
+// With no bear within 1500 px a straying bee heads for x 0, at its homing speed.
+TEST(BearBees, WithNoBearNearStrayingBeesHeadForTheLeftEdge) {
+    testing::Stop s;
+    s.animal<obj_03_bear>(2700);
+    double sum = 0;
+    std::vector<engine::InstanceId> ids;
+    for (int i = 0; i < 20; ++i) ids.push_back(s.game().create<obj_03_bee>(1000, 415)->id());
+    for (int f = 0; f < 400; ++f) s.t.step();
+    int alive = 0;
+    for (engine::InstanceId id : ids) {
+        if (!testing::lives(s.game(), id)) continue;
+        ++alive;
+        sum += s.game().find(id)->x;
+    }
+    ASSERT_GT(alive, 10);
+    EXPECT_LT(sum / alive, 700);
+}
+
 }  // namespace
 }  // namespace pibbleton

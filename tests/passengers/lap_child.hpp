@@ -43,7 +43,7 @@ public:
     explicit LapChild(TestGame& t) : t_(&t) {}
 
     // Plays the lap up to its end, or up to `last` frames.
-    bool play(const Watch& watch, long last = 32000) {
+    bool play(const Watch& watch, long last = 40000) {
         TestGame& t = *t_;
         engine::Script lap;
         std::string error;
@@ -81,7 +81,8 @@ public:
 
 private:
     static constexpr long kPressEvery = 15;
-    static constexpr long kPlayAtMost = 2000;
+    // Long enough to wait for one of the dog and the fox to walk over to the other wagon's side.
+    static constexpr long kPlayAtMost = 6000;
 
     void send(TestGame& t, const engine::ScriptEvent& e) {
         engine::ScriptEvent s = e;

@@ -429,7 +429,13 @@ TEST(NutGame, ThreeGamesPlayedWithAFinger) {
     t.play_live(Table3::Aim::stop);
     t.finish_live();
     check_three_games(t);
-    // PIBBLETON_WRITE_FIXTURES=1 writes this play as the replay's script.
+    // The committed script is this play, unless the game has changed under it: then
+    // PIBBLETON_WRITE_FIXTURES=1 writes the play afresh as the replay's script.
+    std::vector<std::string> committed;
+    std::ifstream in(kFixture);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#') committed.push_back(l);
+    EXPECT_EQ(committed, t.script) << "the play differs from " << kFixture;
     if (std::getenv("PIBBLETON_WRITE_FIXTURES")) {
         std::ofstream out(kFixture);
         out << "# Three nut games in the passengers' test rig (seed 3, a boar at x 500 on the platform of\n"
@@ -612,7 +618,23 @@ TEST(NutGame, TheBoarWalksToTheColumnsAndStops) {
     EXPECT_EQ(b.latest_button_region, 2);
     EXPECT_EQ(b.pose, Boar::pose_play_move);
     f.s.t.release();
+    // A nut in the basket on the way: counted, and the walk ends where the boar caught it.
+    f.s.t.step(3);
+    f.s.ev().set(EventRow::boar_game, C::oreh_caught, 1);
+    f.s.t.step();
+    EXPECT_EQ(b.pose, Boar::pose_play_oreh);
+    EXPECT_EQ(cell(f.s, C::oreh_caught), 0);
+    EXPECT_EQ(cell(f.s, C::sobrano_orehov), 1);
+    const double caught_at = b.x;
+    f.until([&] { return b.pose != Boar::pose_play_oreh; }, 100);
+    EXPECT_EQ(b.pose, Boar::pose_play_stay);
+    EXPECT_EQ(b.x, caught_at);
+    EXPECT_NE(b.x, kM + 350);
+    // The next press on a column sends it on.
+    f.tap(kM + 280, 600);
+    EXPECT_EQ(b.pose, Boar::pose_play_move);
     f.until([&] { return b.pose == Boar::pose_play_stay; }, 100);
+    EXPECT_EQ(b.x, kM + 350);
     // The stop button reaching into band 1: both offered, the stop stays with the arbiter.
     f.s.t.press(kM + 12, Mngr::kButtonY);
     f.s.t.step();

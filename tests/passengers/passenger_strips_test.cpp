@@ -10,7 +10,10 @@
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_parrot.hpp"
+#include "passengers/obj_03_parrot_feathers.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_rabbit.hpp"
 #include "passengers/twin_passenger.hpp"
@@ -35,11 +38,14 @@ struct Life {
         const SpeciesLook& look = p->species().look;
         const bool fixed = p->pose == pose_ride && look.ride_frame >= 0;
         const int want = static_cast<int>(fixed ? look.ride_frame : engine::ffloor(p->animindex));
+        engine::SpriteId body = engine::kNoSprite;
         for (const engine::DrawCall& c : s.t.renderer().calls()) {
             // The body and its eyes are drawn at the passenger's place; its props elsewhere.
             if (c.kind != engine::DrawCall::Kind::sprite || c.x != p->x || c.y != p->y) continue;
             const std::string& name = s.game().assets().sprite_info(c.sprite).name;
-            if (name.rfind(prefix, 0) != 0 || name.ends_with("_eye")) continue;
+            if (name.rfind(prefix, 0) != 0 || name.find("_eye") != std::string::npos) continue;
+            if (c.sprite == body) continue;  // closed eyes drawn from the body's own strip, over it
+            body = c.sprite;
             ++bodies;
             ASSERT_EQ(c.frame, want) << name << " in pose " << p->pose << " at counter " << p->animindex;
         }
@@ -107,6 +113,15 @@ TEST(PassengerStrips, EverySpeciesStripsCoverItsCounters) {
         l.whole_life();
         EXPECT_GT(l.bodies, 1000);
     }
+    {
+        SCOPED_TRACE("monkey");
+        Life l;
+        l.make<obj_03_monkey>();
+        l.p->pose = pose_idle_extra;  // a whole scratch first; the soap bubbles come in the life
+        l.until_pose(pose_stay, 100);
+        l.whole_life();
+        EXPECT_GT(l.bodies, 1000);
+    }
     for (bool cat : {false, true}) {
         SCOPED_TRACE(cat ? "cat" : "dog");
         Life l;
@@ -164,6 +179,65 @@ TEST(PassengerStrips, TheHeadTricksStripsCoverTheirCounters) {
         l.whole_life();
         EXPECT_GT(l.bodies, 1000);
     }
+}
+
+// The parrot flies where the others jump: its idling with hop-flights, flying off, round the
+// station and back, the feather burst, into the seat and down, and leaving at the big station.
+TEST(PassengerStrips, TheParrotsFlightsStripsCoverTheirCounters) {
+    using P = obj_03_parrot;
+    Life l;
+    l.make<P>();
+    l.p->y = 552;
+    l.p->random_true = 1;  // stands, with its standing animation, walks and hop-flies
+    l.run(4000);
+    l.p->random_true = 0;
+    auto land = [&] {
+        l.p->pose = pose_stay;
+        l.p->y = 552;
+        l.p->set_vspeed(0);
+        l.p->animindex = 0;
+    };
+    land();
+    // Boarding taps until one flies off, then round the station: once left alone, once burst
+    // into feathers by a press on it.
+    for (bool burst : {false, true}) {
+        for (int i = 0; i < 20 && l.p->pose != P::pose_take_off && !::testing::Test::HasFatalFailure(); ++i) {
+            l.s.offer(*l.p, touch_board);
+            l.step();
+            if (l.p->pose == pose_board) land();
+            l.s.set_seats(11, 11);
+        }
+        l.until_pose(P::pose_fly, 40);
+        if (burst) {
+            l.run(30);
+            l.s.offer(*l.p, touch_trick);
+            l.step();
+            ASSERT_GE(l.s.game().count<obj_03_parrot_feathers>(), 15);
+        }
+        l.until_pose(P::pose_fly_back, 500);
+        l.until_pose(pose_stay, 3000);
+        land();
+    }
+    for (int i = 0; i < 20 && l.p->pose != pose_board && !::testing::Test::HasFatalFailure(); ++i) {
+        l.s.offer(*l.p, touch_board);
+        l.step();
+        if (l.p->pose == P::pose_take_off) land();
+    }
+    l.until_pose(pose_ride, 200);
+    l.run(400);  // riding, blinking
+    l.s.offer(*l.p, touch_get_off);
+    l.step();
+    l.until_pose(pose_stay, 200);
+    for (int i = 0; i < 20 && l.p->pose != pose_board && !::testing::Test::HasFatalFailure(); ++i) {
+        l.s.offer(*l.p, touch_board);
+        l.step();
+        if (l.p->pose == P::pose_take_off) land();
+    }
+    l.until_pose(pose_ride, 200);
+    l.s.ev().set(EventRow::big_station, BigStationCell::train_at_big_station, 1);
+    l.until_pose(P::pose_leave_walk, 2000);
+    l.run(100);
+    EXPECT_GT(l.bodies, 5000);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "passengers/obj_03_elephant_confetti.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_monkey.hpp"
 #include "passengers/twin_passenger.hpp"
 
 namespace pibbleton {
@@ -57,6 +58,7 @@ SpritePassenger* make(testing::Stop& s, SpeciesId id) {
         case dog: return s.animal<obj_03_dog>(600);
         case cat: return s.animal<obj_03_cat>(600);
         case bear: return s.animal<obj_03_bear>(600);
+        case monkey: return s.animal<obj_03_monkey>(600);
         default: return s.animal<obj_03_hedgehog>(600);
     }
 }
@@ -107,8 +109,9 @@ TEST(PassengerTricks, CounterSequences) {
     }
 }
 
-// A press on the waiting animal offers the trick one time in four (hedgehog) or three, and
-// boarding otherwise; during the elephant's and fox's tricks a press offers boarding only.
+// A press on the waiting animal offers the trick one time in four (hedgehog), three or two
+// (monkey, also while it scratches), and boarding otherwise; during a trick a press offers
+// boarding only.
 TEST(PassengerTricks, ThePressOffersTheTrickByChanceAndBoardingDuringIt) {
     struct Case {
         SpeciesId species;
@@ -118,7 +121,8 @@ TEST(PassengerTricks, ThePressOffersTheTrickByChanceAndBoardingDuringIt) {
     const Case cases[] = {{hedgehog, pose_stay, 0.25}, {elephant, pose_walk, 1.0 / 3}, {fox, pose_stay, 1.0 / 3},
                           {dog, pose_idle_extra, 1.0 / 3}, {elephant, obj_03_elephant::pose_trick, 0},
                           {fox, pose_trick, 0}, {cat, pose_trick, 0},
-                          {bear, pose_walk, 1.0 / 3}, {bear, pose_trick, 0}};
+                          {bear, pose_walk, 1.0 / 3}, {bear, pose_trick, 0},
+                          {monkey, pose_stay, 0.5}, {monkey, pose_idle_extra, 0.5}, {monkey, pose_trick, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.species << " in pose " << c.pose);
         testing::Stop s;

@@ -20,13 +20,16 @@
 
 #include "app/obj_global_advert.hpp"
 #include "dump_reader.hpp"
+#include "engine/assets.hpp"
 #include "engine/headless/script.hpp"
 #include "engine/numbers.hpp"
+#include "engine/sdl/sdl_placeholder.hpp"
 #include "passengers/obj_03_ball.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_racket.hpp"
 #include "passengers/obj_03_racket_star.hpp"
 #include "shared/event_table.hpp"
+#include "png_shot.hpp"
 #include "test_game.hpp"
 
 namespace pibbleton {
@@ -37,6 +40,8 @@ using Star = obj_03_racket_star;
 
 constexpr std::uint64_t kSeed = 5;
 constexpr long kAfterGame = 200;  // frames the script runs on after its last line: the stars go
+constexpr long kShot = 3830;      // the picture: both stars in their slots, the ball in play
+constexpr long kShotBefore = 3200;  // and one of the game in play before the first star
 const char* const kScript = PIBBLETON_FIXTURES_DIR "/train/racket_game.script";
 
 // The child: the lap's own input (tests/fixtures/train/lap.script) up to the first small
@@ -233,6 +238,24 @@ Seen read(const std::string& line) {
     return s;
 }
 
+// The share of the pixels of a square round (x, y) in which two pictures differ.
+double differing(const testing::PngShot& a, const testing::PngShot& b, double x, double y, int half) {
+    int n = 0, all = 0;
+    for (int py = static_cast<int>(y) - half; py < static_cast<int>(y) + half; ++py)
+        for (int px = static_cast<int>(x) - half; px < static_cast<int>(x) + half; ++px, ++all) n += a.at(px, py) != b.at(px, py);
+    return static_cast<double>(n) / all;
+}
+
+// Whether the picture shows a sprite's placeholder at (x, y) (a placeholder covers 200 / 255 of
+// what lies beneath it).
+bool shows(const testing::PngShot& shot, const char* sprite, double x, double y) {
+    const engine::Color want = engine::sdl::placeholder_color(sprite, 0);
+    const testing::Rgb c = shot.at(static_cast<int>(x), static_cast<int>(y));
+    return std::abs(c[0] - want.r) <= 60 && std::abs(c[1] - want.g) <= 60 && std::abs(c[2] - want.b) <= 60;
+}
+
+// The game replayed by the command line, which also writes a picture of the game in play with
+// both stars in their slots (kept in the folder PIBBLETON_SHOTS_DIR names, if set).
 TEST(RacketGameScript, ReplayedThroughTheCommandLine) {
     engine::Script script;
     std::string error;
@@ -241,7 +264,9 @@ TEST(RacketGameScript, ReplayedThroughTheCommandLine) {
     testing::TempDir d;
     const std::string cmd = "'" PIBBLETON_EXE "' --headless --seed " + std::to_string(kSeed) + " --frames " +
                             std::to_string(frames) + " --data-dir '" + d.str() + "' --script '" + kScript +
-                            "' --dump-every 1 --dump '" + d.file("dump") + "'";
+                            "' --dump-every 1 --dump '" + d.file("dump") + "' --screenshot '" +
+                            d.file("racket_game.png") + "' --at " + std::to_string(kShot) +
+                            " --screenshot '" + d.file("before.png") + "' --at " + std::to_string(kShotBefore);
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::vector<Seen> f(1);  // f[n]: after frame n
     {
@@ -367,6 +392,30 @@ TEST(RacketGameScript, ReplayedThroughTheCommandLine) {
     EXPECT_GT(banner_back, 0) << "the banner is back after the game";
     EXPECT_LE(banner_back, end + 60);
     for (long n = end; n <= frames; ++n) EXPECT_EQ(f[n].status, game_off) << n;
+
+    // The picture: the game in play, the stars in their slots, the racket under the ball. The
+    // train stands, so the top of the screen is as it was before the first star, but for the
+    // stars (66 px across at their resting scale) and the confetti flying about.
+    const Seen& at = f[kShot];
+    ASSERT_TRUE(at.ball && at.racket && at.racket_folding == 0) << "the picture is of the game in play";
+    ASSERT_EQ(at.star.size(), 2u);
+    ASSERT_TRUE(f[kShotBefore].ball && f[kShotBefore].star.empty());
+    const testing::PngShot shot(d.file("racket_game.png")), before(d.file("before.png"));
+    ASSERT_TRUE(shot.loaded() && before.loaded());
+    EXPECT_EQ(shot.w(), 1280);
+    EXPECT_EQ(shot.h(), 720);
+    for (const Seen::Star& s : at.star) {
+        SCOPED_TRACE(s.x);
+        EXPECT_EQ(s.status, Star::star_in_slot);
+        EXPECT_GT(differing(shot, before, s.x, s.y, 25), 0.8) << "a star in its slot";
+        EXPECT_TRUE(shows(shot, "spr_03_boar_game_star", s.x, s.y));
+    }
+    EXPECT_LT(differing(shot, before, Star::kSlotX[2], Star::kSlotY, 25), 0.3) << "the third slot is empty";
+    EXPECT_TRUE(shows(shot, "spr_03_ball", at.ball_x, at.ball_y)) << "the ball";
+    EXPECT_TRUE(shows(shot, "spr_03_racket", at.racket_x + 40, at.racket_y)) << "the racket";
+    if (const char* keep = std::getenv("PIBBLETON_SHOTS_DIR"))
+        std::filesystem::copy_file(d.file("racket_game.png"), std::filesystem::path(keep) / "racket_game.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

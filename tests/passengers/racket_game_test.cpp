@@ -249,6 +249,43 @@ TEST(RacketGame, ARacketWithNobodyToPlayFoldsAndFreesOnlyItsOwnOffer) {
     EXPECT_EQ(s.arbiter().touch_event, 3);
 }
 
+// The crocodile gone in its trick before the racket came (the train drove on while it began its
+// game): nothing would ever fold a racket and end the game, and the banner and both games
+// would stay dead for the visit. The crocodile ends the game as it goes, and the next
+// crocodile's game can start.
+TEST(RacketGame, ACrocodileGoneBeforeItsRacketCameEndsItsGame) {
+    struct Case {
+        const char* name;
+        bool station_gone;  // else the crocodile scrolled off the screen
+    };
+    for (const Case k : {Case{"scrolled off", false}, Case{"its station gone", true}}) {
+        SCOPED_TRACE(k.name);
+        Court c;
+        testing::Stop& s = c.s;
+        Game& g = c.g();
+        c.start_game();
+        s.t.step(20);
+        ASSERT_EQ(c.croc->pose, Croc::pose_trick);
+        ASSERT_EQ(cell(s, RacketGameCell::racket_game_status), game_running);
+        ASSERT_EQ(g.count<obj_03_racket>(), 0);
+        if (k.station_gone) {
+            g.destroy(s.station);
+        } else {
+            c.croc->x = -900;
+        }
+        s.t.step();
+        ASSERT_FALSE(testing::lives(g, c.croc_id));
+        EXPECT_EQ(cell(s, RacketGameCell::racket_game_status), game_off);
+        // A new station and crocodile: a press on its head starts a new game.
+        if (k.station_gone) s.add_station(testing::Stop::kStationX);
+        Croc* next = s.animal<Croc>(600);
+        s.tap(600, 555 - 130);
+        s.t.step();
+        EXPECT_EQ(next->pose, Croc::pose_trick);
+        EXPECT_EQ(cell(s, RacketGameCell::racket_game_status), game_running);
+    }
+}
+
 // After a hit on a falling ball every course goes up: those the bounce or the racket's swing
 // left falling turn to the nearest of the two upward courses, 60 on the right, 120 on the left.
 TEST(RacketGame, EveryDownwardCourseAfterAHitIsLifted) {

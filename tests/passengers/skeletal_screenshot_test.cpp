@@ -6,12 +6,8 @@
 // the test checks that each animal's box is drawn where the animal stands.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "engine/sdl/sdl_placeholder.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "passenger_rig.hpp"
 #include "passengers/obj_03_boar.hpp"
@@ -25,27 +21,13 @@
 #include "passengers/obj_03_robot.hpp"
 #include "ride/obj_03_mngr_train.hpp"
 #include "ride/obj_03_tractor.hpp"
+#include "shot_rig.hpp"
 
 namespace pibbleton {
 namespace {
 
 using engine::SdlRenderer;
-
-// Renders the next frame into a picture of the room's size, and keeps it if asked to.
-std::unique_ptr<SdlRenderer> shoot(testing::TestGame& t, const char* name) {
-    Game& g = t.game();
-    std::string error;
-    std::unique_ptr<SdlRenderer> shot = SdlRenderer::offscreen(1280, 720, g.assets(), error);
-    EXPECT_TRUE(shot) << error;
-    if (!shot) return shot;
-    g.set_renderer(shot.get());
-    t.step();
-    g.set_renderer(g.default_renderer());
-    if (const char* keep = std::getenv("PIBBLETON_SHOTS_DIR")) {
-        EXPECT_TRUE(shot->write_png((std::filesystem::path(keep) / (std::string(name) + ".png")).string()));
-    }
-    return shot;
-}
+using testing::shoot;
 
 bool white(engine::Color c) { return c.r > 230 && c.g > 230 && c.b > 230; }
 
@@ -69,17 +51,7 @@ double outline_shown(const SdlRenderer& shot, const engine::Instance& i) {
     return all ? static_cast<double>(shown) / all : 0;
 }
 
-// Pixels of a sprite placeholder's own colour round (x, y).
-int placeholder_pixels(const SdlRenderer& shot, const char* sprite, int frame, int x, int y, int half) {
-    const engine::Color want = engine::sdl::placeholder_color(sprite, frame);
-    int n = 0;
-    for (int py = y - half; py <= y + half; ++py)
-        for (int px = x - half; px <= x + half; ++px) {
-            const engine::Color c = shot.read_pixel(px, py).color;
-            n += std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40;
-        }
-    return n;
-}
+using testing::placeholder_pixels;
 
 struct Stage : testing::Stop {
     template <class T>

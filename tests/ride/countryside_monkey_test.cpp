@@ -25,21 +25,12 @@
 #include "ride/obj_03_tree_animal.hpp"
 #include "shared/event_table.hpp"
 #include "test_game.hpp"
+#include "train_monkey.hpp"
 
 namespace pibbleton {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using testing::kSanitized;
 
 // Where the monkey's finger goes: onto one of the things of a kind, if any stands in the view.
 template <class T>
@@ -61,24 +52,19 @@ TEST(CountrysideMonkey, WholeLapsWithEverythingStaySound) {
     t.start();
     t.game().room_goto("room_train");
     t.step();
-    long visits = 1, laps = 0, max_instances = 0, max_particles = 0;
+    testing::TrainRoomMonkey room(t, 900, 20000);
+    testing::MonkeyFinger finger;
+    long laps = 0;
     int most_birds = 0, most_mushrooms = 0, most_grass = 0, most_animals = 0;
     long pops = 0, spores = 0, planes = 0;
     double last_cycle = 0, farthest = 0;
-    bool held = false;
-    int hold_left = 0;
     long big_hold = 0;
-    double x = 0, y = 0, dx = 0, dy = 0;
     for (long f = 0; f < frames; ++f) {
-        Game& g = t.game();
-        if (g.room_name() != "room_train") {  // left by the button or the back key: back in
-            g.room_goto("room_train");
-            t.step();
-            ++visits;
-            held = false;
+        if (room.back_in(finger)) {
             last_cycle = 0;
             continue;
         }
+        Game& g = t.game();
         Table& ev = g.glb.GLB_event;
         // The rider stand-in: aboard, except while a big station holds the train.
         if (engine::feq(ev(EventRow::big_station, BigStationCell::train_at_big_station), 1)) {
@@ -90,14 +76,11 @@ TEST(CountrysideMonkey, WholeLapsWithEverythingStaySound) {
             big_hold = 0;
             ev.set(EventRow::wagon_1, WagonCell::wagon_seats, right_seat_taken);
         }
-        if (held && --hold_left <= 0) {
-            t.release();
-            held = false;
-        } else if (!held && monkey.irandom_range(0, 5) == 0) {
+        if (finger.free(t) && monkey.irandom_range(0, 5) == 0) {
             bool aimed = false;
-            hold_left = monkey.choose({1, 1, 2, 4, 8, 15, 30, 70});
-            dx = monkey.choose({0.0, 0.0, 12.0, -12.0, 25.0, -25.0});
-            dy = 0;
+            int hold = monkey.choose({1, 1, 2, 4, 8, 15, 30, 70});
+            double dx = monkey.choose({0.0, 0.0, 12.0, -12.0, 25.0, -25.0});
+            double dy = 0, x = 0, y = 0;
             // The hay cart waits for its bales: now and then the finger drags one from the pile
             // over the cart.
             const auto* cart = g.first<obj_03_cart>();
@@ -109,7 +92,7 @@ TEST(CountrysideMonkey, WholeLapsWithEverythingStaySound) {
             if (bale && monkey.irandom_range(0, 2) == 0) {
                 x = bale->x;
                 y = bale->y;
-                hold_left = 14;
+                hold = 14;
                 dx = (cart->x - 25 - x) / 12;
                 dy = (450 - y) / 12;
                 aimed = true;
@@ -130,12 +113,7 @@ TEST(CountrysideMonkey, WholeLapsWithEverythingStaySound) {
             // Not on the pause overlay's exit, which ends the game when held (the back key
             // and the room's own exit stay in play).
             if (x > 1100 && y < 180) x -= 400;
-            t.press(x, y);
-            held = true;
-        } else if (held && (dx != 0 || dy != 0)) {
-            x += dx;
-            y += dy;
-            t.move(x, y);
+            finger.press(t, x, y, hold, dx, dy);
         }
         // Mostly on at the top speed.
         const int k = monkey.irandom_range(0, 99);
@@ -144,7 +122,7 @@ TEST(CountrysideMonkey, WholeLapsWithEverythingStaySound) {
         else if (k == 7 && monkey.irandom_range(0, 1500) == 0) t.key(engine::Key::back);
         if (monkey.irandom_range(0, 8000) == 0) t.os_pause();
         const int balloons_before = g.count<obj_03_balloons>();
-        ASSERT_TRUE(t.step()) << "the game ended at frame " << f;
+        ASSERT_TRUE(room.step(f));
 
         Game& h = t.game();
         if (h.room_name() == "room_train") {
@@ -165,10 +143,6 @@ TEST(CountrysideMonkey, WholeLapsWithEverythingStaySound) {
             ASSERT_LE(most_grass, 26) << f;
             ASSERT_LE(most_animals, 1) << f;
         }
-        max_instances = std::max<long>(max_instances, h.instance_count());
-        ASSERT_LT(h.instance_count(), 900) << "frame " << f;
-        max_particles = std::max<long>(max_particles, h.particles().total_count());
-        ASSERT_LT(h.particles().total_count(), 20000) << "frame " << f;
     }
     // The train went on along the route: past the cart at 990 m in the full run, past the first
     // big station in the sanitizer's quarter. (Whether it goes a whole lap depends on how long
@@ -178,7 +152,7 @@ TEST(CountrysideMonkey, WholeLapsWithEverythingStaySound) {
     EXPECT_GT(spores, 0);
     std::printf("countryside monkey: %ld frames, %ld visits, %ld laps, farthest %.0f m, most instances %ld, "
                 "most particles %ld, pops %ld, frames with a plane %ld\n",
-                frames, visits, laps, farthest, max_instances, max_particles, pops, planes);
+                frames, room.visits, laps, farthest, room.most_instances, room.most_particles, pops, planes);
 }
 
 }  // namespace

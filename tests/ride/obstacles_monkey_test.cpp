@@ -17,24 +17,13 @@
 #include "ride/obj_03_heap_apple.hpp"
 #include "shared/event_table.hpp"
 #include "test_game.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PIBBLETON_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIBBLETON_SANITIZED 1
-#endif
-#endif
+#include "train_monkey.hpp"
 
 namespace pibbleton {
 namespace {
 
 // 200,000 frames; the sanitizer build runs 30,000 of them to stay well within a minute.
-#ifdef PIBBLETON_SANITIZED
-constexpr long kFrames = 30000;
-#else
-constexpr long kFrames = 200000;
-#endif
+constexpr long kFrames = testing::kSanitized ? 30000 : 200000;
 // Frames of play, while an obstacle blocks the train on the screen, within which it must open.
 constexpr long kOpenWithin = 9000;  // two and a half minutes
 
@@ -56,20 +45,15 @@ TEST(ObstaclesMonkey, EachObstacleOpensWithinABoundedTimeOfRandomPlayAndNothingB
         if (!g.exists<obj_03_cart>()) carts[g.create<obj_03_cart>(4300, 655)->id()] = {};
     };
     place();
-    long visits = 1, max_instances = 0, longest = 0;
-    bool held = false;
-    int hold_left = 0;
-    double x = 0, y = 0, dx = 0, dy = 0;
+    testing::TrainRoomMonkey room(t, 600, 20000);
+    testing::MonkeyFinger finger;
+    long longest = 0;
     for (long f = 0; f < kFrames; ++f) {
-        Game& g = t.game();
-        if (g.room_name() != "room_train") {  // left by the button or the back key: back in
-            g.room_goto("room_train");
-            t.step();
-            ++visits;
-            held = false;
+        if (room.back_in(finger)) {
             place();
             continue;
         }
+        Game& g = t.game();
         // Once both have been cleared and have scrolled away, the track gets both again (not
         // while the game is paused: a paused instance counts for no query).
         if (engine::feq(g.glb.GLB_gamepause, 0) && !g.exists<obj_03_heap_apple>() && !g.exists<obj_03_cart>())
@@ -83,11 +67,9 @@ TEST(ObstaclesMonkey, EachObstacleOpensWithinABoundedTimeOfRandomPlayAndNothingB
         const obj_03_cart* cart = g.first<obj_03_cart>();
         const bool cart_blocks = cart && cart->x < 1280 &&
                                  ev(EventRow::hay_cart, HayCartCell::cart_hay_count) < obj_03_cart::kFull;
-        if (held && --hold_left <= 0) {
-            t.release();
-            held = false;
-        } else if (!held && monkey.irandom_range(0, 3) == 0) {
-            dy = 0;
+        if (finger.free(t) && monkey.irandom_range(0, 3) == 0) {
+            double x = 0, y = 0, dx = 0, dy = 0;
+            int hold = 0;
             const int aim = monkey.irandom_range(0, 9);
             if (cart_blocks && aim < 6) {
                 // A bale off the pile, dragged toward somewhere around the cart.
@@ -99,20 +81,19 @@ TEST(ObstaclesMonkey, EachObstacleOpensWithinABoundedTimeOfRandomPlayAndNothingB
                     const obj_03_hay& h = *pile[static_cast<std::size_t>(monkey.irandom_range(0, static_cast<int>(pile.size()) - 1))];
                     x = h.x + monkey.random_range(-30, 30);
                     y = h.y + monkey.random_range(-15, 15);
-                    hold_left = monkey.irandom_range(6, 40);
-                    dx = (cart->x + monkey.random_range(-300, 250) - x) / hold_left;
-                    dy = (monkey.random_range(150, 620) - y) / hold_left;
+                    hold = monkey.irandom_range(6, 40);
+                    dx = (cart->x + monkey.random_range(-300, 250) - x) / hold;
+                    dy = (monkey.random_range(150, 620) - y) / hold;
                 } else {
                     x = monkey.random_range(0, 1280);
                     y = monkey.random_range(100, 700);
-                    hold_left = 2;
-                    dx = 0;
+                    hold = 2;
                 }
             } else if (heap_blocks && aim < 6) {
                 // A sweep over the heap.
                 x = heap_x + monkey.random_range(-20, 290);
                 y = monkey.random_range(470, 640);
-                hold_left = monkey.choose({5, 15, 30, 60});
+                hold = monkey.choose({5, 15, 30, 60});
                 dx = monkey.choose({-8.0, -4.0, 4.0, 8.0});
                 dy = monkey.choose({-2.0, 0.0, 2.0});
             } else {
@@ -122,22 +103,17 @@ TEST(ObstaclesMonkey, EachObstacleOpensWithinABoundedTimeOfRandomPlayAndNothingB
                     case 2: x = monkey.random_range(390, 890); y = monkey.random_range(110, 610); break;
                     default: x = monkey.random_range(-20, 1300); y = monkey.random_range(-20, 740); break;
                 }
-                hold_left = monkey.choose({1, 1, 2, 4, 8, 15, 30, 70});
+                hold = monkey.choose({1, 1, 2, 4, 8, 15, 30, 70});
                 dx = monkey.choose({0.0, 0.0, 12.0, -12.0, 25.0, -25.0});
             }
-            t.press(x, y);
-            held = true;
-        } else if (held && (dx != 0 || dy != 0)) {
-            x += dx;
-            y += dy;
-            t.move(x, y);
+            finger.press(t, x, y, hold, dx, dy);
         }
         const int k = monkey.irandom_range(0, 299);
         if (k < 3) t.key(engine::Key::right);
         else if (k < 5) t.key(engine::Key::left);
         if (monkey.irandom_range(0, 30000) == 0) t.key(engine::Key::back);
         if (monkey.irandom_range(0, 6000) == 0) t.os_pause();
-        ASSERT_TRUE(t.step()) << "the game ended at frame " << f;
+        ASSERT_TRUE(room.step(f));
 
         // How long each obstacle has stood in the way of the train on the screen.
         Game& after = t.game();
@@ -167,8 +143,6 @@ TEST(ObstaclesMonkey, EachObstacleOpensWithinABoundedTimeOfRandomPlayAndNothingB
                                                  << " bales in it";
             }
         }
-        max_instances = std::max<long>(max_instances, after.instance_count());
-        ASSERT_LT(after.instance_count(), 600) << "frame " << f;
     }
     // The monkey did meet both obstacles, and cleared them by playing, more than once.
     int heaps_played = 0, carts_played = 0;
@@ -184,7 +158,7 @@ TEST(ObstaclesMonkey, EachObstacleOpensWithinABoundedTimeOfRandomPlayAndNothingB
     EXPECT_GE(carts_played, 1);
     std::printf("obstacles monkey: %ld frames, %ld visits, %d heaps and %d carts cleared by play, longest block %ld "
                 "frames, most instances %ld\n",
-                kFrames, visits, heaps_played, carts_played, longest, max_instances);
+                kFrames, room.visits, heaps_played, carts_played, longest, room.most_instances);
 }
 
 }  // namespace

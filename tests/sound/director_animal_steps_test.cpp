@@ -13,7 +13,9 @@
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_monkey.hpp"
 #include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_parrot.hpp"
 #include "passengers/obj_03_pig.hpp"
 #include "passengers/obj_03_rabbit.hpp"
 #include "passengers/twin_passenger.hpp"
@@ -46,6 +48,7 @@ std::function<SpritePassenger*(Stop&)> maker() {
 constexpr double row(SoundRow r) { return static_cast<double>(r); }
 
 // The walks: 0.1 a frame reaches 1 on the 10th frame and 3 on the 30th, then wraps after 41;
+// the monkey's 0.125 reaches them on the 8th and 24th and wraps after 32;
 // the bear's 0.08 meets 1.2 and 3.04 (15 and 38, then 51 a cycle); the owl's 0.25 wraps to 0
 // every 21 frames, its slow walk meets 2 and 0 (8 and 17, then 17 a cycle).
 const StepCase kSteps[] = {
@@ -57,6 +60,8 @@ const StepCase kSteps[] = {
      0.7, true, false, true, {10, 30, 51, 71}},
     {"fox", maker<obj_03_fox>(), pose_walk, {row(SoundRow::snd_fox_step), 2}, 54, 0.7, true, true,
      true, {10, 30, 51, 71}},
+    {"monkey", maker<obj_03_monkey>(), pose_walk, {row(SoundRow::snd_monkey_step), 2}, 54, 0.7, true,
+     true, true, {8, 24, 40, 56}},
     {"dog", maker<obj_03_dog>(), pose_walk, {row(SoundRow::snd_dog_step), 2}, 54, 0.7, true, true,
      true, {10, 30, 51, 71}},
     {"cat", maker<obj_03_cat>(), pose_walk, {row(SoundRow::snd_cat_step), 2}, 54, 0.7, true, true,
@@ -120,17 +125,17 @@ TEST(StationAnimalSteps, EachWalkerStepsOnItsStepValuesOnItsOwnEmitter) {
     }
 }
 
-// The parrot asks for its steps while drawing, and the monkey's stand-in does not walk: their
-// rows are driven through their cells and counters. The parrot's step is its own sound at 0.45
-// times one of eleven factors, its pitch on the sound, priority 17; the monkey steps at 1 and 3
-// of its 0.125 walk like the others.
-TEST(StationAnimalSteps, TheParrotsAskedStepsAndTheMonkeysWalk) {
+// The parrot asks for its steps while drawing, and its stand-in does not draw: its row is driven
+// through its cell. The parrot's step is its own sound at 0.45 times one of eleven factors, its
+// pitch on the sound, priority 17.
+TEST(StationAnimalSteps, TheParrotsAskedSteps) {
     Stop s;
     s.game().glb.GLB_gsoundvolume = kVolume;
     auto* parrot = s.game().create<obj_03_parrot>(500, 552);
     const double pe = s.snd()(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_emitter);
     std::vector<double> gains;
     for (int i = 0; i < 40; ++i) {
+        parrot->pose = pose_ride;  // its own life asks for no step while it rides
         s.snd().set(SoundRow::snd_parrot_step, OneShotCell::snd_request, 1);
         s.t.step();
         const auto h = testing::heard(s.game(), 45);
@@ -147,47 +152,36 @@ TEST(StationAnimalSteps, TheParrotsAskedStepsAndTheMonkeysWalk) {
     }
     EXPECT_GT(*std::max_element(gains.begin(), gains.end()),
               *std::min_element(gains.begin(), gains.end()));
-    s.game().destroy(parrot);
-
-    auto* monkey = s.game().create<obj_03_monkey>(500, 555);
-    const double me = s.snd()(SoundRow::snd_monkey_step, StepCell::snd_emitter);
-    std::vector<int> stepped;
-    double counter = 0;
-    for (int f = 1; f <= 64; ++f) {
-        counter = engine::fle(counter, 3.85) ? counter + 0.125 : 0;  // 0 .. 3.875, 32 frames
-        monkey->pose = pose_walk;
-        monkey->animindex = counter;
-        s.t.step();
-        const auto h = testing::heard(s.game(), 54);
-        if (h.empty()) continue;
-        stepped.push_back(f);
-        EXPECT_DOUBLE_EQ(s.game().audio().emitter_position(me).x, monkey->x);
-        EXPECT_EQ(s.game().audio().priority(h[0].id), 16);
-    }
-    EXPECT_EQ(stepped, (std::vector<int>{8, 24, 40, 56}));
 }
 
-// A landing's step waits while no small station is in the room, and the walk's step values
-// raise nothing then; once a station is there the waiting step sounds, once, in that frame.
+// A landing's step waits while no small station is in the room, though its animal is there (a
+// monkey riding between stations: a waiting animal goes with its station); once a station is
+// there the waiting step sounds, once, in that frame. One whose animal is missing waits on.
 TEST(StationAnimalSteps, NothingSoundsWithoutAStationAndAKeptRequestPlaysOnceOneIsThere) {
     Stop s(false);
-    // A stand-in walks wherever it is put, station or not.
-    auto* monkey = s.game().create<obj_03_monkey>(500, 555);
+    auto* monkey = s.animal<obj_03_monkey>(500);
+    monkey->pose = pose_ride;
+    monkey->id_wagon = 1;
+    monkey->wagon_xmesto = -52;
+    s.snd().set(SoundRow::snd_monkey_step, StepCell::snd_request, 1);
     s.snd().set(SoundRow::snd_hedgehog_step, StepCell::snd_request, 1);
     s.snd().set(SoundRow::snd_parrot_feathers, OneShotCell::snd_request, 1);
     for (int f = 0; f < 30; ++f) {
-        monkey->pose = pose_walk;
-        monkey->animindex = f % 2 == 0 ? 1 : 3;
         s.t.step();
         EXPECT_TRUE(testing::heard(s.game(), 54).empty());
     }
-    EXPECT_EQ(s.snd()(SoundRow::snd_monkey_step, StepCell::snd_request), 0);
+    EXPECT_EQ(s.snd()(SoundRow::snd_monkey_step, StepCell::snd_request), 1);
     EXPECT_EQ(s.snd()(SoundRow::snd_hedgehog_step, StepCell::snd_request), 1);
 
-    // A station, but still no hedgehog: the hedgehog's step goes on waiting.
+    // A station, but still no hedgehog: the monkey's step sounds, the hedgehog's goes on waiting.
     s.add_station(Stop::kStationX);
-    monkey->pose = pose_stay;
-    s.t.step(3);
+    s.t.step();
+    const auto monkey_steps = testing::heard(s.game(), 54);
+    ASSERT_EQ(monkey_steps.size(), 1u);
+    EXPECT_DOUBLE_EQ(monkey_steps[0].x, monkey->x);
+    EXPECT_EQ(s.snd()(SoundRow::snd_monkey_step, StepCell::snd_request), 0);
+    s.t.step(2);
+    EXPECT_TRUE(testing::heard(s.game(), 54).empty());
     EXPECT_EQ(s.snd()(SoundRow::snd_hedgehog_step, StepCell::snd_request), 1);
 
     auto* h = s.animal<obj_03_hedgehog>(600);

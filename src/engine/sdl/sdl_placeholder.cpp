@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kRim = 2;          // the darker outline, in the frame's pixels
 constexpr int kLabelMargin = 3;  // room kept between the label and the rim
-// Small enough that a label never covers the text a sprite carries (a gate's numbers, a lock
-// on a tile): written in the frame's top-left corner.
-constexpr int kLabelSizes[] = {9, 7};
 constexpr SDL_Color kLabelInk{20, 20, 28, 255};
 // Neighbouring frames turn the hue this far and alternate light and dark, so an animation or
 // a change of state shows at a glance.
@@ -74,25 +71,23 @@ int text_width(TTF_Font* font, const std::string& text) {
 
 // The name and the frame number on one line in the frame's top-left corner, at the largest
 // small size that fits; failing that the frame number alone, or nothing.
-void label_frame(SDL_Surface* sheet, const SDL_Rect& frame, TTF_Font* font, const std::string& name,
-                 int index) {
+void label_frame(SDL_Surface* sheet, const SDL_Rect& frame, const LabelFonts& fonts,
+                 const std::string& name, int index) {
     const std::string number = std::to_string(index);
     const std::string one_line = name + " " + number;
     const int room_w = frame.w - 2 * (kRim + kLabelMargin);
     const int room_h = frame.h - 2 * kRim;
     const int left = frame.x + kRim + kLabelMargin;
     const int top = frame.y + kRim;
-    for (int size : kLabelSizes) {
-        if (TTF_SetFontSize(font, size) != 0) continue;
-        if (TTF_FontHeight(font) <= room_h && text_width(font, one_line) <= room_w) {
+    for (TTF_Font* font : fonts.by_size) {
+        if (font && TTF_FontHeight(font) <= room_h && text_width(font, one_line) <= room_w) {
             blit_line(sheet, font, one_line, left, top);
             return;
         }
     }
-    const int smallest = kLabelSizes[std::size(kLabelSizes) - 1];
-    if (TTF_SetFontSize(font, smallest) == 0 && TTF_FontHeight(font) <= room_h &&
-        text_width(font, number) <= room_w)
-        blit_line(sheet, font, number, left, top);
+    TTF_Font* smallest = fonts.by_size[std::size(fonts.by_size) - 1];
+    if (smallest && TTF_FontHeight(smallest) <= room_h && text_width(smallest, number) <= room_w)
+        blit_line(sheet, smallest, number, left, top);
 }
 
 // A round cloud filling the frame: opaque at most kSoftPeakAlpha in its middle, clear at its
@@ -131,26 +126,30 @@ Color placeholder_color(const SpriteInfo& info, int frame) {
                static_cast<int>(t & 0xff));
 }
 
-SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, TTF_Font* label_font) {
-    const int w = info.width, h = info.height;
-    SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!art) return nullptr;
+void draw_placeholder_frame(SDL_Surface* art, const SpriteInfo& info, int frame, const LabelFonts& fonts) {
+    const int w = art->w, h = art->h;
     const SDL_Rect whole{0, 0, w, h};
     const Color fill = placeholder_color(info, frame);
     if (info.soft) {
-        SDL_FillRect(art.get(), nullptr, map(art.get(), kBlack, 0));
-        soft_frame(art.get(), whole, fill);
-        return art;
+        SDL_FillRect(art, nullptr, map(art, kBlack, 0));
+        soft_frame(art, whole, fill);
+        return;
     }
     if (!(w > 3 * kRim && h > 3 * kRim)) {
-        SDL_FillRect(art.get(), nullptr, map(art.get(), fill, kPlaceholderAlpha));
-        return art;
+        SDL_FillRect(art, nullptr, map(art, fill, kPlaceholderAlpha));
+        return;
     }
     const Color rim = rgb(fill.r * 11 / 20, fill.g * 11 / 20, fill.b * 11 / 20);
-    SDL_FillRect(art.get(), nullptr, map(art.get(), rim, 255));
+    SDL_FillRect(art, nullptr, map(art, rim, 255));
     const SDL_Rect inner{kRim, kRim, w - 2 * kRim, h - 2 * kRim};
-    SDL_FillRect(art.get(), &inner, map(art.get(), fill, kPlaceholderAlpha));
-    if (label_font) label_frame(art.get(), whole, label_font, info.name, frame);
+    SDL_FillRect(art, &inner, map(art, fill, kPlaceholderAlpha));
+    label_frame(art, whole, fonts, info.name, frame);
+}
+
+SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, const LabelFonts& fonts) {
+    SurfacePtr art(
+        SDL_CreateRGBSurfaceWithFormat(0, info.width, info.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (art) draw_placeholder_frame(art.get(), info, frame, fonts);
     return art;
 }
 

@@ -4,6 +4,8 @@
 // that turns from frame to frame (so a change of frame shows), with a darker rim and the
 // sprite's name and frame number written small in its top-left corner. A sprite the manifest
 // calls soft is a see-through round cloud instead; its tints, where given, colour its frames.
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "engine/render.hpp"
@@ -18,9 +20,19 @@ Color placeholder_color(std::string_view name, int frame = 0);
 Color placeholder_color(const SpriteInfo& info, int frame);
 inline constexpr std::uint8_t kPlaceholderAlpha = 200;
 
+// The fonts a label is written in, one a size, largest first: the largest that fits is used.
+// Small enough that a label never covers the text a sprite carries (a gate's numbers, a lock on
+// a tile): written in the frame's top-left corner. One font a size keeps each size's glyphs
+// ready from one label to the next. A null font (none could be opened) writes nothing.
+struct LabelFonts {
+    static constexpr int kSizes[] = {9, 7};
+    TTF_Font* by_size[std::size(kSizes)] = {};
+};
+
 // One frame of the sprite, info.width x info.height (frames are made one by one as they are
-// first drawn: a sprite of many frames often shows only a few of them). `label_font` may be
-// null: the frame is then only filled.
-SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, TTF_Font* label_font);
+// first drawn: a sprite of many frames often shows only a few of them).
+SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, const LabelFonts& fonts);
+// The same, drawn over the whole of a 32-bit surface of that size (in any byte order).
+void draw_placeholder_frame(SDL_Surface* art, const SpriteInfo& info, int frame, const LabelFonts& fonts);
 
 }  // namespace engine::sdl

@@ -24,7 +24,10 @@ namespace {
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kFallbackFont = "DejaVuSans.ttf";
 constexpr std::size_t kTextCacheSize = 256;
-constexpr int kPlaceholderLabelSize = 12;
+// The offscreen surface and the placeholder frames drawn into it keep their pixels as bytes B,
+// G, R, A: SDL has its fast blends, tints and scaled copies for that layout (ARGB8888 on this
+// machine's byte order) and goes pixel by pixel through its generic path for R, G, B, A.
+constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_BGRA32;
 
 std::uint8_t to_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // also NaN
@@ -71,8 +74,9 @@ struct SdlRenderer::Impl {
         bool tried = false;
     };
     std::vector<Font> fonts;  // by FontId
-    sdl::FontPtr label_font;  // for the placeholders' labels
-    bool label_font_tried = false;
+    std::array<sdl::FontPtr, std::size(sdl::LabelFonts::kSizes)> label_fonts;  // the labels' sizes
+    sdl::LabelFonts labels;
+    bool label_fonts_tried = false;
 
     struct Sheet {
         sdl::TexturePtr texture;  // from the sprite's PNG: its frames side by side
@@ -88,6 +92,7 @@ struct SdlRenderer::Impl {
     struct Piece {
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
+        bool round = false;  // a round cloud about its origin: the same turned or mirrored
     };
     sdl::TextCache texts{kTextCacheSize};
 
@@ -134,12 +139,15 @@ struct SdlRenderer::Impl {
         return f.font.get();
     }
 
-    TTF_Font* placeholder_font() {
-        if (!label_font_tried) {
-            label_font_tried = true;
-            label_font = open_font(kFallbackFont, kPlaceholderLabelSize);
+    const sdl::LabelFonts& placeholder_fonts() {
+        if (!label_fonts_tried) {
+            label_fonts_tried = true;
+            for (std::size_t i = 0; i < label_fonts.size(); ++i) {
+                label_fonts[i] = open_font(kFallbackFont, sdl::LabelFonts::kSizes[i]);
+                labels.by_size[i] = label_fonts[i].get();
+            }
         }
-        return label_font.get();
+        return labels;
     }
 
     // --- Textures ---------------------------------------------------------------------------
@@ -147,6 +155,23 @@ struct SdlRenderer::Impl {
     sdl::TexturePtr texture_of(SDL_Surface* s) const {
         sdl::TexturePtr t(SDL_CreateTextureFromSurface(renderer.get(), s));
         if (t) SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+        return t;
+    }
+
+    // A placeholder frame as a texture. The software renderer's texture is a surface: the
+    // frame is drawn straight into it, with no surface of its own to make, copy and free.
+    sdl::TexturePtr placeholder_texture(const SpriteInfo& info, int frame) {
+        if (window) {
+            sdl::SurfacePtr art = sdl::make_placeholder_frame(info, frame, placeholder_fonts());
+            return art ? texture_of(art.get()) : nullptr;
+        }
+        sdl::TexturePtr t(SDL_CreateTexture(renderer.get(), kOffscreenFormat,
+                                            SDL_TEXTUREACCESS_STREAMING, info.width, info.height));
+        SDL_Surface* art = nullptr;
+        if (!t || SDL_LockTextureToSurface(t.get(), nullptr, &art) != 0) return nullptr;
+        sdl::draw_placeholder_frame(art, info, frame, placeholder_fonts());
+        SDL_UnlockTexture(t.get());
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
         return t;
     }
 
@@ -173,10 +198,11 @@ struct SdlRenderer::Impl {
         if (s.frames.empty()) return {};
         if (!s.frames_tried[f]) {
             s.frames_tried[f] = true;
-            sdl::SurfacePtr art = sdl::make_placeholder_frame(info, f, placeholder_font());
-            if (art) s.frames[f] = texture_of(art.get());
+            s.frames[f] = placeholder_texture(info, f);
         }
-        return Piece{s.frames[f].get(), SDL_Rect{0, 0, info.width, info.height}};
+        const bool round = info.soft && info.width == info.height && 2 * info.xorig == info.width &&
+                           2 * info.yorig == info.height;
+        return Piece{s.frames[f].get(), SDL_Rect{0, 0, info.width, info.height}, round};
     }
 
     // Draws a w x h piece of a texture so that its point (xo, yo) lands on (x, y) of the
@@ -323,7 +349,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int w, int h, Assets& assets
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(assets);
-    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kOffscreenFormat));
     if (!impl->target) {
         error = std::string("cannot create a surface: ") + SDL_GetError();
         return nullptr;
@@ -377,6 +403,13 @@ void SdlRenderer::sprite(SpriteId id, const SpriteInfo& info, int frame, double 
     if (id < 0) return;
     const Impl::Piece p = impl_->piece(id, info, frame);
     if (!p.texture) return;
+    // A round soft placeholder turned or mirrored about its middle shows the same cloud: the
+    // software renderer copies it upright, which costs a fraction of drawing it turned.
+    if (p.round && !impl_->window) {
+        angle = 0;
+        xscale = std::fabs(xscale);
+        yscale = std::fabs(yscale);
+    }
     impl_->draw_texture(p.texture, p.src, info.xorig, info.yorig, x, y, xscale, yscale, angle,
                         tint, alpha);
 }
@@ -584,8 +617,8 @@ bool SdlRenderer::write_png(const std::string& path) const {
     if (!s) return false;
     impl_->flush();
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    // The surface is RGBA32: its bytes are R, G, B, A in memory, as the file keeps them.
-    const bool ok = write_png_rgba(path, s->w, s->h, static_cast<const std::uint8_t*>(s->pixels), s->pitch);
+    const bool ok = write_png_rgba(path, s->w, s->h, static_cast<const std::uint8_t*>(s->pixels),
+                                   s->pitch, ByteOrder::bgra);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return ok;
 }
