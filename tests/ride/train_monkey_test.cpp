@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 #include <utility>
@@ -95,7 +96,7 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
     constexpr long kOffScreenLimit = 300;  // frames: five seconds
     constexpr long kHeldLimit = 300;       // frames one offer may hold the arbiter
     engine::Random monkey(4242 + run);
-    testing::TestGame t({.seed = 31 + run});
+    testing::TestGame t({.seed = static_cast<std::uint64_t>(31 + run)});
     // Nothing here reads the frames' drawing or service calls: as in play, none are kept.
     t.renderer().set_recording(false);
     t.game().calls().set_enabled(false);
