@@ -186,7 +186,8 @@ struct Table3 {
             }
             last_stars = stars;
             if (new_confetti >= Mngr::kConfetti) ++gl.confetti_bursts;
-            if (status == game_running && cell(s, C::boar_star_phase) != 0) gl.stars_pulsed_while_running = true;
+            if ((status == game_running || status == game_won) && cell(s, C::boar_star_phase) != 0)
+                gl.stars_pulsed_while_running = true;
             gl.caught = cell(s, C::sobrano_orehov);
             gl.missed = cell(s, C::propush_orehov);
             if (boar->pose == Boar::pose_play_lost && gl.missed_at_loss < 0) gl.missed_at_loss = gl.missed;
@@ -357,7 +358,7 @@ void check_three_games(Table3& t) {
             }
         }
         EXPECT_TRUE(gl.banner_away) << "the banner stays away while the game runs";
-        EXPECT_FALSE(gl.stars_pulsed_while_running);
+        EXPECT_FALSE(gl.stars_pulsed_while_running) << "no pulse while the game runs or is just won";
         EXPECT_FALSE(gl.music_after_end) << "the music stops with the game";
         ASSERT_FALSE(gl.statuses.empty());
         EXPECT_EQ(gl.statuses.front(), game_running);

@@ -498,6 +498,55 @@ TEST(ParrotFlight, TheWingsSoundOnEachBeatOfAFlight) {
     EXPECT_EQ(snd(SoundRow::snd_parrot_wings, SndParrotWingsCell::snd_gain), 0.6);
 }
 
+// Its blink: the closed eyes drawn on the 5 frames of the timer at 0 .. -4, the timer re-armed
+// to 100, 150, 200 or 300 once at -20 or below, standing, in its seat (its seat strip's second
+// frame) and flying round; flying round the re-arm waits for a counter below 1.
+TEST(ParrotFlight, ItBlinksStandingSittingAndFlyingRound) {
+    struct Case {
+        const char* name;
+        double pose;
+        const char* eyes;
+        double eye_frame;
+    };
+    const Case cases[] = {
+        {"standing", pose_stay, "spr_03_parrot_stay_eye_cl", 0},
+        {"in its seat", pose_ride, "spr_03_parrot_sid", 1},
+        {"flying round", P::pose_fly, "spr_03_parrot_flyh_eye", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Flight r;
+        P& p = *r.p;
+        p.pose = c.pose;
+        p.parrot_fly = 1000;
+        if (c.pose == P::pose_fly) p.y = 300;
+        p.eye_time = 1;
+        const auto eyes = r.s->game().assets().sprite(c.eyes);
+        std::vector<int> shut;
+        int rearmed = 0;
+        for (int f = 1; f <= 40; ++f) {
+            const double before = p.eye_time;
+            r.step();
+            for (const engine::DrawCall& d : r.s->t.renderer().calls())
+                if (d.kind == engine::DrawCall::Kind::sprite && d.sprite == eyes && d.frame == c.eye_frame &&
+                    d.x == p.x && d.y == p.y)
+                    shut.push_back(f);
+            if (p.eye_time > 50) {
+                ++rearmed;
+                EXPECT_TRUE(testing::one_of(p.eye_time + 1, {100, 150, 200, 300})) << p.eye_time;
+                EXPECT_LE(before, -20);
+                if (c.pose == P::pose_fly) {
+                    EXPECT_LT(p.animindex, 1);
+                }
+                break;
+            }
+            EXPECT_EQ(p.eye_time, before - 1) << f;
+        }
+        EXPECT_EQ(shut, (std::vector<int>{2, 3, 4, 5, 6}));
+        EXPECT_EQ(rearmed, 1);
+    }
+}
+
 // A parrot that walks off on the frame after it landed, before standing could turn its wings
 // off, turns them off as it walks: no wing beats while it walks.
 TEST(ParrotFlight, AWalkingParrotsWingsAreOff) {
