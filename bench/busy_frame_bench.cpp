@@ -1,5 +1,6 @@
 // The busiest frame the train room's route brings: a big station on screen with a bear and its
-// bees, four more animals, steam from the dome and at the wheels, and a confetti burst. Each
+// bees, four more animals, steam from the dome and at the wheels, and a confetti burst; and the
+// busiest frame of a mini-game (BM_BusiestGameFrame, below). Each
 // frame is timed on its own; the median, the 99th percentile and the worst frame are reported
 // in microseconds, by the wall clock and by the thread's own CPU time (a frame the processor
 // was taken away from in the middle is long only by the wall clock), for 30, 60 and 120 bees and 250, 500 and 1000 pieces of confetti, so that
@@ -34,6 +35,24 @@ double thread_us() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+// The train room with the game's logic alone (nothing recorded of its drawing or calls) and no
+// route schedule: a scene built in it stays as it is built.
+std::unique_ptr<Game> train_room_without_route() {
+    auto r = std::make_unique<engine::RecordingRenderer>();
+    r->set_recording(false);
+    const auto dir = std::filesystem::temp_directory_path() / "pibbleton-bench";
+    std::filesystem::create_directories(dir);
+    auto game = make_game({std::make_unique<engine::HeadlessPlatform>(), std::move(r)},
+                          GameConfig{dir.string(), PIBBLETON_ASSETS_DIR});
+    game->calls().set_enabled(false);
+    game->start();
+    game->room_goto("room_train");
+    game->step();
+    for (const char* name : {"03_mngr_objects", "03_depot_1", "03_platform"})
+        while (engine::Instance* i = game->first_named(name)) game->destroy(i);
+    return game;
+}
+
 constexpr int kConfettiRound = 60;  // frames between bursts; confetti lives 60 to 250 frames
 
 struct BusyStation {
@@ -43,20 +62,8 @@ struct BusyStation {
     bool made = false;  // the upkeep made something before this frame
 
     BusyStation(int bees, int particles) : confetti(particles) {
-        auto r = std::make_unique<engine::RecordingRenderer>();
-        r->set_recording(false);  // the game's logic alone
-        const auto dir = std::filesystem::temp_directory_path() / "pibbleton-bench";
-        std::filesystem::create_directories(dir);
-        game = make_game({std::make_unique<engine::HeadlessPlatform>(), std::move(r)},
-                         GameConfig{dir.string(), PIBBLETON_ASSETS_DIR});
-        game->calls().set_enabled(false);
-        game->start();
-        game->room_goto("room_train");
-        game->step();
+        game = train_room_without_route();
         Game& g = *game;
-        // No route schedule: the scene below stays as it is built.
-        for (const char* name : {"03_mngr_objects", "03_depot_1", "03_platform"})
-            while (engine::Instance* i = g.first_named(name)) g.destroy(i);
         Table& ev = g.glb.GLB_event;
         // The train stands at the big station.
         ev.set(EventRow::big_station, BigStationCell::big_station_style, 2);
@@ -100,8 +107,84 @@ struct BusyStation {
     }
 };
 
-void BM_BusiestStationFrame(benchmark::State& state) {
-    BusyStation s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+// The busiest frame of a mini-game: the crocodile's racket game in play at a small station, the
+// ball kept in the air by a racket that the scene's upkeep puts under it (as a finger would),
+// three stars resting in their slots, 200 or 1000 pieces of confetti burst every round, the
+// crocodile and five more animals waiting on the platform.
+struct BusyGame {
+    std::unique_ptr<Game> game;
+    int confetti = 0;
+    long frames = 0, games = 0;  // games: started since the scene was built
+    bool made = false;
+
+    explicit BusyGame(int particles) : confetti(particles) {
+        game = train_room_without_route();
+        Game& g = *game;
+        g.create("03_station", 250, 0);
+        g.glb.GLB_event.set(EventRow::station, StationCell::station_x, 250);
+        double ax = 350;
+        for (const char* animal : {"03_crocodile", "03_boar", "03_fox", "03_dog", "03_cat", "03_pig"}) {
+            g.create(animal, ax, 555);
+            ax += 110;
+        }
+        for (int i = 0; i < 120; ++i) {
+            upkeep();
+            game->step();
+        }
+        games = 0;
+    }
+
+    // A game in play: the row set as the crocodile sets it, the racket and three stars, which
+    // fly to their slots; the ball comes once the racket has unfolded.
+    void start_game() {
+        Game& g = *game;
+        Table& ev = g.glb.GLB_event;
+        ev.set(EventRow::racket_game, RacketGameCell::racket_game_status, game_running);
+        ev.set(EventRow::racket_game, RacketGameCell::racket_hits, 0);
+        g.create("03_racket", 640, 500);
+        while (g.count("03_racket_star") > 0) g.destroy(g.first_named("03_racket_star"));
+        for (int s = 0; s < 3; ++s) {
+            ev.set(EventRow::racket_game, RacketGameCell::racket_star_count, s);
+            g.create("03_racket_star", 640, 228);
+        }
+        ++games;
+    }
+
+    // Before a frame: the racket under the ball; a new ball once the racket has unfolded, a new
+    // game once the racket has folded; the confetti burst every round.
+    void upkeep() {
+        Game& g = *game;
+        made = false;
+        engine::Instance* racket = g.first_named("03_racket");
+        engine::Instance* ball = g.first_named("03_ball");
+        if (!racket) {
+            start_game();
+            made = true;
+        } else if (!ball && racket->image_xscale >= 1) {
+            ball = g.create("03_ball", racket->x, 400);
+            ball->set_direction(90);
+            ball->set_speed(8);
+            made = true;
+        } else if (ball) {
+            racket->x = ball->x + ball->hspeed();
+        }
+        if (frames % kConfettiRound == 0) {
+            auto* events = static_cast<obj_03_mngr_event*>(g.first_named("03_mngr_event"));
+            auto& p = g.particles();
+            p.clear(static_cast<int>(events->part_sys_racket));
+            p.emitter_region(static_cast<int>(events->part_sysEm_conf), 250 - 30, 250 + 770, 550, 560);
+            p.burst(static_cast<int>(events->part_sysEm_conf), static_cast<int>(events->part_type_racket_conf),
+                    confetti);
+            made = true;
+        }
+        ++frames;
+    }
+};
+
+// Times each frame of a scene (its upkeep, before the frame, is not timed) and reports the
+// median, the 99th percentile and the worst frame, and the allocations of a steady frame.
+template <class Scene>
+void time_frames(benchmark::State& state, Scene& s) {
     std::vector<double> us, cpu;
     us.reserve(static_cast<std::size_t>(state.max_iterations));
     cpu.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -140,13 +223,19 @@ void BM_BusiestStationFrame(benchmark::State& state) {
     state.counters["cpu_median_us"] = at(cpu, 0.5);
     state.counters["cpu_p99_us"] = at(cpu, 0.99);
     state.counters["cpu_worst_us"] = cpu.back();
-    state.counters["bees"] = static_cast<double>(s.game->count("03_bee"));
     state.counters["particles"] = static_cast<double>(s.game->particles().total_count());
     state.counters["instances"] = static_cast<double>(s.game->instance_count());
+    state.counters["steady_frames"] = static_cast<double>(steady_frames);
 #ifdef BUSY_FRAME_COUNTS_ALLOCATIONS
     state.counters["allocs_per_steady_frame"] =
         steady_frames ? static_cast<double>(steady_allocations) / static_cast<double>(steady_frames) : 0;
 #endif
+}
+
+void BM_BusiestStationFrame(benchmark::State& state) {
+    BusyStation s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    time_frames(state, s);
+    state.counters["bees"] = static_cast<double>(s.game->count("03_bee"));
 }
 BENCHMARK(BM_BusiestStationFrame)
     ->ArgNames({"bees", "confetti"})
@@ -157,6 +246,16 @@ BENCHMARK(BM_BusiestStationFrame)
     ->Args({30, 1000})
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_BusiestGameFrame(benchmark::State& state) {
+    BusyGame s(static_cast<int>(state.range(0)));
+    time_frames(state, s);
+    const Table& ev = s.game->glb.GLB_event;
+    state.counters["stars"] = static_cast<double>(s.game->count("03_racket_star"));
+    state.counters["hits"] = ev(EventRow::racket_game, RacketGameCell::racket_hits);
+    state.counters["games"] = static_cast<double>(s.games);
+}
+BENCHMARK(BM_BusiestGameFrame)->ArgNames({"confetti"})->Args({200})->Args({1000})->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pibbleton

@@ -1,12 +1,15 @@
-// A monkey with the mini-games in the train room: a small station stands under the train with
-// a crocodile on its platform, and seeded random presses, holds and drags land on the
-// crocodile, the racket, the ball's way and anywhere over the platform; now and then a helpful
-// finger keeps the racket under the ball for a while, so that stars, dances and confetti come.
-// The arrows drive the train away, also in the middle of a game, the back key leaves the room
-// and pause pulses come. Whenever the station has gone and the train stands, a new one is put
-// under it. Nothing may crash; the game's status is never left on once its pieces (the racket,
-// the ball, the crocodile in the trick that brings the racket) are gone; at most one racket and
-// one ball live; the instances and particles stay bounded.
+// A monkey with the two mini-games in the train room: a small station stands under the train
+// with a crocodile and a boar on its platform, and seeded random presses, holds and drags land
+// on the crocodile, the racket, the boar (its head, the spot in front of it that accepts its
+// invitation), the nut game's columns and stop button, and anywhere over the platform; now and
+// then a helpful finger keeps the racket under the ball for a while, or sends the boar to the
+// column of the lowest nut, so that stars, dances and confetti come. The arrows drive the train
+// away, also in the middle of a game, the back key leaves the room and pause pulses come.
+// Whenever the station has gone and the train stands, a new one is put under it. Nothing may
+// crash; neither game's status is left on once its pieces are gone (the racket game's racket,
+// ball, or crocodile in the trick that brings the racket; the nut game's manager); the two games
+// never run at once, and the banner stays away while either runs; at most one racket, one ball
+// and one nut game live; the instances and particles stay bounded.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +18,10 @@
 #include "engine/numbers.hpp"
 #include "engine/random.hpp"
 #include "passengers/obj_03_ball.hpp"
+#include "passengers/obj_03_boar.hpp"
+#include "passengers/obj_03_boar_game_mngr.hpp"
+#include "passengers/obj_03_boar_game_oreh.hpp"
+#include "passengers/obj_03_boar_game_star.hpp"
 #include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_racket.hpp"
 #include "passengers/obj_03_racket_star.hpp"
@@ -27,6 +34,9 @@ namespace pibbleton {
 namespace {
 
 using Croc = obj_03_crocodile;
+using Boar = obj_03_boar;
+using Mngr = obj_03_boar_game_mngr;
+using Nut = obj_03_boar_game_oreh;
 
 // 200,000 frames; the sanitizer build, many times slower per frame, runs a quarter of them.
 constexpr long kFrames = testing::kSanitized ? 50000 : 200000;
@@ -50,8 +60,8 @@ public:
         ev.set(EventRow::train, TrainCell::train_coupled, 1);
         ev.set(EventRow::train, TrainCell::scroll_anchor_target, anchor_cruise);
     }
-    // A station under the standing train, with the crocodile on its platform (not while the
-    // game is paused: a paused instance counts for no query).
+    // A station under the standing train, with the crocodile and the boar on its platform (not
+    // while the game is paused: a paused instance counts for no query).
     void stock() {
         if (!engine::feq(g().glb.GLB_gamepause, 0)) return;
         Table& ev = g().glb.GLB_event;
@@ -67,6 +77,10 @@ public:
             const double sx = ev(EventRow::station, StationCell::station_x);
             g().create<Croc>(sx + monkey.random_range(120, 620), 555);
         }
+        if (g().exists<obj_03_station>() && !g().exists<Boar>()) {
+            const double sx = ev(EventRow::station, StationCell::station_x);
+            g().create<Boar>(sx + monkey.random_range(120, 620), 555);
+        }
     }
     Game& g() { return t.game(); }
 
@@ -75,16 +89,16 @@ public:
     long stations = 0;
 };
 
-TEST(GamesMonkey, TheRacketGameStaysSound) {
+TEST(GamesMonkey, TheTwoGamesStaySound) {
     GamesMonkey m;
     testing::TestGame& t = m.t;
     engine::Random& monkey = m.monkey;
     testing::TrainRoomMonkey room(t, 700, 20000);
     testing::MonkeyFinger finger;
-    long games = 0, stars = 0, driven_mid_game = 0, helpful_frames = 0, stuck = 0;
-    long most_stars = 0, banner_shown_in_game = 0;
+    long games = 0, stars = 0, driven_mid_game = 0, helpful_frames = 0, stuck = 0, nut_stuck = 0;
+    long nut_games = 0, nut_stars = 0, most_stars = 0, banner_shown_in_game = 0;
     int helping = 0;  // frames the helpful finger still follows the ball
-    double last_star = 0;
+    double last_star = 0, last_nut_star = 0;
     for (long f = 0; f < kFrames; ++f) {
         if (room.back_in(finger)) {
             m.start_visit();
@@ -95,7 +109,10 @@ TEST(GamesMonkey, TheRacketGameStaysSound) {
         m.stock();
         Table& ev = g.glb.GLB_event;
         const bool racket_on = !engine::feq(ev(EventRow::racket_game, RacketGameCell::racket_game_status), game_off);
+        const bool nut_on = !engine::feq(ev(EventRow::boar_game, BoarGameCell::game_status), game_off);
         const Croc* croc = g.first<Croc>();
+        const Boar* boar = g.first<Boar>();
+        const Mngr* nut_game = g.first<Mngr>();
         const obj_03_racket* racket = g.first<obj_03_racket>();
         const obj_03_ball* ball = g.first<obj_03_ball>();
         if (helping > 0 && racket && ball && finger.held && engine::feq(racket->racket_event, obj_03_racket::kHeld)) {
@@ -111,7 +128,20 @@ TEST(GamesMonkey, TheRacketGameStaysSound) {
             double x = monkey.random_range(-20, 1300), y = monkey.random_range(-20, 740);
             int hold = monkey.choose({1, 1, 2, 4, 8, 15, 30, 70});
             double dx = monkey.choose({0.0, 0.0, 12.0, -12.0, 25.0, -25.0}), dy = 0;
-            switch (monkey.irandom_range(0, 7)) {
+            // During a nut game the finger mostly sends the boar under the lowest falling nut
+            // (any press over the columns moves the boar).
+            const Nut* lowest = nullptr;
+            g.each<Nut>([&](const Nut& n) {
+                if (engine::feq(n.object_status, Nut::oreh_falling) && (!lowest || n.y > lowest->y)) lowest = &n;
+            });
+            const int where = lowest && monkey.irandom_range(0, 7) > 0 ? -1 : monkey.irandom_range(0, 11);
+            if (where < 0) {
+                x = lowest->x;
+                y = monkey.random_range(100, 600);
+                hold = 1;
+                dx = 0;
+            }
+            switch (where) {
                 case 0:
                 case 1:  // the crocodile's head or body
                     if (croc) {
@@ -135,7 +165,30 @@ TEST(GamesMonkey, TheRacketGameStaysSound) {
                         }
                     }
                     break;
-                case 4:  // over the platform
+                case 4:  // the boar's head, or the spot in front of it
+                    if (boar) {
+                        const bool front = monkey.irandom_range(0, 1) == 0;
+                        const double ahead = boar->image_xscale > 0 ? -86 : 86;
+                        x = boar->x + (front ? ahead : 0) + monkey.random_range(-30, 30);
+                        y = boar->y - (front ? 80 : 170) + monkey.random_range(-30, 30);
+                        dx = 0;
+                    }
+                    break;
+                case 5:
+                case 6:  // a column of the nut game
+                    if (nut_game) {
+                        x = nut_game->x + monkey.random_range(9, 730);
+                        y = monkey.random_range(50, 720);
+                    }
+                    break;
+                case 7:  // the stop button, now and then
+                    if (nut_game && monkey.irandom_range(0, 9) == 0) {
+                        x = nut_game->x + Mngr::kButtonDx + monkey.random_range(-20, 20);
+                        y = Mngr::kButtonY + monkey.random_range(-20, 20);
+                        dx = 0;
+                    }
+                    break;
+                case 8:  // over the platform
                     x = ev(EventRow::station, StationCell::station_x) + monkey.random_range(-30, 770);
                     y = monkey.random_range(350, 600);
                     break;
@@ -145,11 +198,12 @@ TEST(GamesMonkey, TheRacketGameStaysSound) {
             if (x > 1100 && y < 180) x -= 400;
             finger.press(t, x, y, hold, dx, dy);
         }
-        // The arrows: now and then the train drives away, in the middle of a game too.
+        // The arrows: now and then the train drives away, in the middle of a game too (less
+        // often during a nut game, whose nuts come one every three seconds).
         const int k = monkey.irandom_range(0, 599);
-        if (k < 2) {
+        if (k < 2 && (!nut_on || monkey.irandom_range(0, 9) == 0)) {
             t.key(engine::Key::right);
-            driven_mid_game += racket_on;
+            driven_mid_game += racket_on || nut_on;
         } else if (k < 3) {
             t.key(engine::Key::left);
         } else if (k == 3 && monkey.irandom_range(0, 49) == 0) {
@@ -175,25 +229,41 @@ TEST(GamesMonkey, TheRacketGameStaysSound) {
         stuck = on && !pieces && engine::feq(h.glb.GLB_gamepause, 0) ? stuck + 1 : 0;
         ASSERT_EQ(stuck, 0) << "the racket game is on with none of its pieces, frame " << f;
         if (on && !racket_on) ++games;
+        // The nut game: on only while its manager is there; never beside a racket game.
+        const bool nut_now = !engine::feq(after(EventRow::boar_game, BoarGameCell::game_status), game_off);
+        ASSERT_LE(h.count<Mngr>(), 1) << f;
+        nut_stuck = nut_now && !h.exists<Mngr>() && engine::feq(h.glb.GLB_gamepause, 0) ? nut_stuck + 1 : 0;
+        ASSERT_EQ(nut_stuck, 0) << "the nut game is on without its game, frame " << f;
+        ASSERT_FALSE(on && nut_now) << "both games at once, frame " << f;
+        if (nut_now && !nut_on) ++nut_games;
+        h.each<obj_03_boar_game_star>([&](const obj_03_boar_game_star& s) {
+            if (s.id() > last_nut_star) {
+                last_nut_star = s.id();
+                ++nut_stars;
+            }
+        });
         h.each<obj_03_racket_star>([&](const obj_03_racket_star& s) {
             if (s.id() > last_star) {
                 last_star = s.id();
                 ++stars;
             }
         });
-        if (on && racket_on && engine::feq(h.glb.GLB_gamepause, 0))
+        if (((on && racket_on) || (nut_now && nut_on)) && engine::feq(h.glb.GLB_gamepause, 0))
             if (const auto* ad = h.first<obj_global_advert>(); ad && engine::feq(ad->banner_y, 0)) ++banner_shown_in_game;
     }
-    // The monkey did play: a game in every 10,000 frames or more, a star in every 25,000.
+    // The monkey did play both games, and won stars in both: a racket game in every 10,000
+    // frames or more, a nut game in every 40,000 (the two share the platform's time).
     EXPECT_GT(games, kFrames / 10000);
-    EXPECT_GT(stars, kFrames / 25000);
+    EXPECT_GT(stars, kFrames / 100000);
+    EXPECT_GT(nut_games, kFrames / 40000);
+    EXPECT_GT(nut_stars, 0);
     EXPECT_GT(driven_mid_game, 0);
     EXPECT_EQ(banner_shown_in_game, 0) << "the banner stays away while a game runs";
     std::printf("games monkey: %ld frames, %ld visits, %ld stations, %ld racket games, %ld stars (at most %ld at "
-                "once), %ld drives away mid-game, %ld frames of a helpful finger, most instances %ld, most "
-                "particles %ld\n",
-                kFrames, room.visits, m.stations, games, stars, most_stars, driven_mid_game, helpful_frames,
-                room.most_instances, room.most_particles);
+                "once), %ld nut games, %ld nut stars, %ld drives away mid-game, %ld frames of a helpful finger, "
+                "most instances %ld, most particles %ld\n",
+                kFrames, room.visits, m.stations, games, stars, most_stars, nut_games, nut_stars, driven_mid_game,
+                helpful_frames, room.most_instances, room.most_particles);
 }
 
 }  // namespace
