@@ -192,7 +192,6 @@ void BM_TenLapsWithRiders(benchmark::State& state) {
                     for (std::size_t s = 0; s < kSpriteSpecies.size() && !pressed; ++s) {
                         const engine::ObjectType type = species_type(static_cast<SpeciesId>(s));
                         for (int k = 0; k < g.count(type) && !pressed; ++k)
-                            // (a species that stands in for a life still to come has no press box)
                             if (auto* p = dynamic_cast<SpritePassenger*>(g.nth(type, k))) on(*p);
                     }
                 if (!pressed && g.count("03_traffic_light") == 1 &&

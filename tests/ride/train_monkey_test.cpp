@@ -1,24 +1,39 @@
-// A monkey in the train room: 200,000 frames (60,000 in the sanitizer build) of seeded random
-// presses, holds, swipes, arrow keys, back keys and pause pulses. Most visits start with the train
-// standing at a station where animals of their own life wait (the cat, the elephant, the dog and
-// the fox, the hedgehog), so that the monkey's presses make them board, ride, do their tricks and
-// get off. Nothing may crash, the locomotive never stays off the visible room for more than a
-// few seconds, no one offer holds the tap arbiter for more than a few seconds, and the instances
-// stay bounded.
+// A monkey in the train room: 200,000 frames, in four runs of 50,000 with seeds of their own so
+// that the suite runs them side by side, also under the sanitizers, of seeded random presses,
+// holds, swipes, arrow keys, back keys and pause pulses. Most visits start with the train
+// standing at a small station whose animals the visit chooses, taken in turn from a list that
+// brings every one of the eleven sprite species in its first seven stations, and the skeletal
+// ones after; the monkey's presses make them board, ride, do their tricks (parrots fly,
+// bubbles float, carrots bounce, bees swarm) and get off. Nothing may crash, every sprite species
+// comes, the locomotive never stays off the visible room for more than a few seconds, no one
+// offer holds the tap arbiter for more than a few seconds, and the instances stay bounded.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "../engine/allocation_count.hpp"
 #include "engine/random.hpp"
+#include "passengers/obj_03_bear.hpp"
+#include "passengers/obj_03_bee.hpp"
+#include "passengers/obj_03_boar.hpp"
+#include "passengers/obj_03_crocodile.hpp"
 #include "passengers/obj_03_elephant_confetti.hpp"
 #include "passengers/obj_03_elephant.hpp"
 #include "passengers/obj_03_fox.hpp"
 #include "passengers/obj_03_hedgehog.hpp"
+#include "passengers/obj_03_hippo.hpp"
+#include "passengers/obj_03_kangaroo.hpp"
+#include "passengers/obj_03_monkey.hpp"
+#include "passengers/obj_03_owl.hpp"
+#include "passengers/obj_03_parrot.hpp"
+#include "passengers/obj_03_pig.hpp"
+#include "passengers/obj_03_rabbit.hpp"
 #include "passengers/twin_passenger.hpp"
+#include "ride/obj_03_mngr_objects.hpp"
 #include "ride/obj_03_station.hpp"
 #include "shared/tap_arbiter.hpp"
 #include "shared/event_table.hpp"
@@ -27,38 +42,81 @@
 namespace pibbleton {
 namespace {
 
-template <class... Species, class F>
+// The eleven species drawn from sprites, each with a life of its own.
+template <class F>
 void each_passenger(Game& g, F f) {
-    (g.each<Species>(f), ...);
+    g.each<obj_03_hedgehog>(f);
+    g.each<obj_03_parrot>(f);
+    g.each<obj_03_elephant>(f);
+    g.each<obj_03_rabbit>(f);
+    g.each<obj_03_fox>(f);
+    g.each<obj_03_monkey>(f);
+    g.each<obj_03_dog>(f);
+    g.each<obj_03_cat>(f);
+    g.each<obj_03_bear>(f);
+    g.each<obj_03_pig>(f);
+    g.each<obj_03_owl>(f);
+}
+constexpr std::size_t kSpriteSpecies = owl + 1;  // hedgehog .. owl in the species' order
+
+// Where a visit's animals wait: a station of the lap (its number) and the lap's animal slot,
+// which together decide who waits there. The first seven bring all eleven sprite species.
+struct Stop {
+    int number, slot;
+};
+constexpr Stop kStops[] = {
+    {4, 3},  // parrot, monkey
+    {7, 4},  // rabbit, cat
+    {6, 1},  // hedgehog, fox
+    {5, 3},  // dog, cat
+    {4, 5},  // pig, owl
+    {4, 4},  // bear and its bees
+    {3, 3},  // elephant
+    {4, 2},  // hippo, crocodile
+    {8, 2},  // monkey, boar
+    {6, 3},  // rabbit, crocodile
+    {5, 1},  // kangaroo
+    {4, 6},  // hedgehog, parrot
+};
+
+// Moves every animal of a new station, and the bear's bees, by dx, with the station.
+void carry_animals(Game& g, double dx) {
+    for (std::size_t s = 0; s < kSpecies.size(); ++s) {
+        const engine::ObjectType type = species_type(static_cast<SpeciesId>(s));
+        for (int n = 0; n < g.count(type); ++n) g.nth(type, n)->x += dx;
+    }
+    g.each<obj_03_bee>([&](obj_03_bee& b) { b.x += dx; });
 }
 
-TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
-    // 200,000 frames; the sanitizer build, which takes well over a minute for them, runs 60,000.
-    const long kFrames = allocation_count::available() ? 200000 : 60000;
+class TrainMonkey : public ::testing::TestWithParam<int> {};
+
+TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
+    constexpr long kFrames = 50000;
+    const int run = GetParam();
     constexpr long kOffScreenLimit = 300;  // frames: five seconds
     constexpr long kHeldLimit = 300;       // frames one offer may hold the arbiter
-    // At the marks of the stations of the first lap's animals with a life of their own: the cat
-    // (1050 m), the elephant (1400), the dog and the fox (1850), the hedgehog (2200).
-    constexpr double kAnimalStops[] = {1050, 1400, 1850, 2200};
-    engine::Random monkey(4242);
-    testing::TestGame t({.seed = 31});
+    engine::Random monkey(4242 + run);
+    testing::TestGame t({.seed = static_cast<std::uint64_t>(31 + run)});
     // Nothing here reads the frames' drawing or service calls: as in play, none are kept.
     t.renderer().set_recording(false);
     t.game().calls().set_enabled(false);
     t.start();
     t.game().room_goto("room_train");
     t.step();
-    // Three visits in four start with the train coupled and standing at one of those stations
-    // (made at its mark, then carried with its animals to the train), where the monkey plays
-    // with the animals for up to 20 seconds before it touches the arrow keys; the others start
-    // at the depot.
+    // Three visits in four start with the train coupled and standing at the next station of the
+    // list (made at its mark with the list's animal slot, then carried with its animals to the
+    // train), where the monkey plays with the animals for up to 20 seconds before it touches the
+    // arrow keys; the others start at the depot.
     double visit_start = 0;
     long busy_with_animals = 0;  // frames the monkey keeps its hands off the arrow keys
+    std::size_t next_stop = 0;
     auto start_visit = [&] {
         visit_start = 0;
         if (monkey.irandom_range(0, 3) == 0) return;
-        visit_start = kAnimalStops[monkey.irandom_range(0, 3)];
+        const Stop stop = kStops[next_stop++ % std::size(kStops)];
+        visit_start = obj_03_mngr_objects::kStationMarks[stop.number - 1];
         Game& g = t.game();
+        if (auto* route = g.first<obj_03_mngr_objects>()) route->animals_slot = stop.slot;
         Table& ev = g.glb.GLB_event;
         ev.set(EventRow::train, TrainCell::metr_way, visit_start);
         ev.set(EventRow::train, TrainCell::train_coupled, 1);
@@ -70,11 +128,11 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
         const double dx = ev(EventRow::train, TrainCell::loco_x) - 800 - station->x;
         station->x += dx;
         ev.set(EventRow::station, StationCell::station_x, station->x);
-        each_passenger<obj_03_hedgehog, obj_03_elephant, obj_03_fox, obj_03_dog, obj_03_cat>(
-            g, [&](SpritePassenger& p) { p.x += dx; });
+        carry_animals(g, dx);
     };
     start_visit();
     std::unordered_map<engine::InstanceId, double> last_pose;  // each passenger's pose last frame
+    std::array<bool, kSpriteSpecies> seen{};                   // the species that came
     long boardings = 0, leaves = 0, most_confetti = 0, held_by_one = 0, longest_held = 0;
     double holder = 0, holder_code = 0;
     long off_screen = 0, longest_off = 0, visits = 1, max_instances = 0, max_particles = 0;
@@ -102,8 +160,12 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
             // Mostly on and around the locomotive, the wagons and the animals, now and then anywhere.
             // Where the animals with a life of their own stand or ride.
             std::vector<std::pair<double, double>> animals;
-            each_passenger<obj_03_hedgehog, obj_03_elephant, obj_03_fox, obj_03_dog, obj_03_cat>(
-                g, [&](const SpritePassenger& p) { animals.emplace_back(p.x, p.y); });
+            each_passenger(g, [&](const SpritePassenger& p) { animals.emplace_back(p.x, p.y); });
+            auto skeletal = [&](const SkeletalPassenger& p) { animals.emplace_back(p.x, p.y); };
+            g.each<obj_03_hippo>(skeletal);
+            g.each<obj_03_crocodile>(skeletal);
+            g.each<obj_03_kangaroo>(skeletal);
+            g.each<obj_03_boar>(skeletal);
             int where = monkey.irandom_range(0, 7);
             if (where >= 6 && animals.empty()) where = 6 + 7;  // anywhere
             switch (where) {
@@ -156,13 +218,13 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
         longest_held = std::max(longest_held, held_by_one);
         ASSERT_LE(held_by_one, kHeldLimit) << "offer " << holder_code << " of " << holder << ", frame " << f;
         // The passengers: boardings and leavings at the big stations, counted as they start.
-        each_passenger<obj_03_hedgehog, obj_03_elephant, obj_03_fox, obj_03_dog, obj_03_cat>(
-            t.game(), [&](const SpritePassenger& p) {
-                double& was = last_pose[p.id()];
-                boardings += p.pose == pose_board && was != pose_board;
-                leaves += p.pose == pose_leave_jump && was != pose_leave_jump;
-                was = p.pose;
-            });
+        each_passenger(t.game(), [&](const SpritePassenger& p) {
+            seen[p.species().id] = true;
+            double& was = last_pose[p.id()];
+            boardings += p.pose == pose_board && was != pose_board;
+            leaves += p.pose == pose_leave_jump && was != pose_leave_jump;
+            was = p.pose;
+        });
         const long confetti = t.game().count<obj_03_elephant_confetti>();
         most_confetti = std::max(most_confetti, confetti);
         max_instances = std::max<long>(max_instances, t.game().instance_count());
@@ -173,14 +235,17 @@ TEST(TrainMonkey, TwoHundredThousandRandomFramesStaySound) {
         max_particles = std::max<long>(max_particles, t.game().particles().total_count());
         ASSERT_LT(t.game().particles().total_count(), 20000) << "frame " << f;
     }
+    for (std::size_t sp = 0; sp < kSpriteSpecies; ++sp) EXPECT_TRUE(seen[sp]) << kSpecies[sp].name << " never came";
     EXPECT_GT(farthest, 50);  // the monkey did drive the train, not only stand on the platform
     EXPECT_GT(boardings, 0);  // and the animals did board
-    std::printf("train monkey: %ld frames, %ld visits, longest off screen %ld frames, most instances %ld, "
+    std::printf("train monkey %d: %ld frames, %ld visits, longest off screen %ld frames, most instances %ld, "
                 "most particles %ld, farthest %.1f m in a visit, fastest %.2f, longest held offer %ld "
                 "frames, boarding frames %ld, leaving frames %ld, most confetti %ld\n",
-                kFrames, visits, longest_off, max_instances, max_particles, farthest, fastest, longest_held,
+                run, kFrames, visits, longest_off, max_instances, max_particles, farthest, fastest, longest_held,
                 boardings, leaves, most_confetti);
 }
+
+INSTANTIATE_TEST_SUITE_P(FourRuns, TrainMonkey, ::testing::Range(0, 4));
 
 }  // namespace
 }  // namespace pibbleton
