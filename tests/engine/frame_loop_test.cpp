@@ -346,6 +346,36 @@ TEST(Script, ParsesEveryEventAndNamesTheLineOfAFault) {
     }
 }
 
+// A recorded play is written with script_line: every kind of event reads back as it was, with
+// its frame, its numbers (halves and negatives included) and its key.
+TEST(Script, EveryEventWrittenAsALineReadsBackAsItWas) {
+    using K = ScriptEvent::Kind;
+    const ScriptEvent events[] = {
+        {1, K::press, 10, 20.5, Key::back},  {2, K::move, -3.25, 719.0001234567, Key::back},
+        {3, K::release, 0, 0, Key::back},    {4, K::key, 0, 0, Key::left},
+        {5, K::key, 0, 0, Key::right},       {6, K::key, 0, 0, Key::back},
+        {7, K::keydown, 0, 0, Key::left},    {8, K::keyup, 0, 0, Key::right},
+        {9, K::pause, 0, 0, Key::back},      {10, K::resume, 0, 0, Key::back},
+        {11, K::window, 2340, 1080, Key::back}, {123456, K::banner_load, 320, 50, Key::back},
+    };
+    std::string text;
+    for (const ScriptEvent& e : events) text += script_line(e) + "\n";
+    EXPECT_EQ(script_line(events[0]), "1 press 10 20.5");
+    Script s;
+    std::string error;
+    ASSERT_TRUE(parse_script(text, s, error)) << error << "\n" << text;
+    ASSERT_EQ(s.events.size(), std::size(events));
+    for (std::size_t i = 0; i < std::size(events); ++i) {
+        SCOPED_TRACE(script_line(events[i]));
+        const ScriptEvent& got = s.events[i];
+        EXPECT_EQ(got.frame, events[i].frame);
+        EXPECT_EQ(got.kind, events[i].kind);
+        EXPECT_EQ(got.a, events[i].a);
+        EXPECT_EQ(got.b, events[i].b);
+        EXPECT_EQ(got.key, events[i].key);
+    }
+}
+
 TEST(Script, KeyHoldsForOneFrameAndEventsOfAFrameApplyInOrder) {
     World w;
     Script s;

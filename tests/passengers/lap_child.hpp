@@ -88,16 +88,7 @@ private:
         engine::ScriptEvent s = e;
         s.frame = t.frame() + 1;
         t.platform().push(s);
-        using K = engine::ScriptEvent::Kind;
-        text_ << s.frame << ' ';
-        switch (s.kind) {
-            case K::press: text_ << "press " << s.a << ' ' << s.b; break;
-            case K::move: text_ << "move " << s.a << ' ' << s.b; break;
-            case K::release: text_ << "release"; break;
-            case K::key: text_ << "key " << (s.key == engine::Key::left ? "left" : s.key == engine::Key::right ? "right" : "back"); break;
-            default: break;  // the lap has no others
-        }
-        text_ << '\n';
+        text_ << engine::script_line(s) << '\n';
     }
     void press(TestGame& t, double x, double y) {
         engine::ScriptEvent e;

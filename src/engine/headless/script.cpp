@@ -24,6 +24,19 @@ bool key_name(std::string_view w, Key& k) {
     else return false;
     return true;
 }
+// The shortest text that reads back as the same number.
+std::string number_text(double v) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+const char* key_word(Key k) {
+    switch (k) {
+        case Key::left: return "left";
+        case Key::right: return "right";
+        default: return "back";
+    }
+}
 }  // namespace
 
 bool parse_script(std::string_view text, Script& out, std::string& error) {
@@ -95,6 +108,25 @@ bool load_script(const std::string& path, Script& out, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::string script_line(const ScriptEvent& e) {
+    using K = ScriptEvent::Kind;
+    std::ostringstream line;
+    line << e.frame << ' ';
+    switch (e.kind) {
+        case K::press: line << "press " << number_text(e.a) << ' ' << number_text(e.b); break;
+        case K::move: line << "move " << number_text(e.a) << ' ' << number_text(e.b); break;
+        case K::release: line << "release"; break;
+        case K::key: line << "key " << key_word(e.key); break;
+        case K::keydown: line << "keydown " << key_word(e.key); break;
+        case K::keyup: line << "keyup " << key_word(e.key); break;
+        case K::pause: line << "pause"; break;
+        case K::resume: line << "resume"; break;
+        case K::window: line << "window " << number_text(e.a) << ' ' << number_text(e.b); break;
+        case K::banner_load: line << "banner_load " << number_text(e.a) << ' ' << number_text(e.b); break;
+    }
+    return line.str();
 }
 
 }  // namespace engine

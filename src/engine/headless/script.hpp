@@ -26,5 +26,8 @@ struct Script {
 // Parses a script; on a fault returns false with the line and what is wrong in `error`.
 bool parse_script(std::string_view text, Script& out, std::string& error);
 bool load_script(const std::string& path, Script& out, std::string& error);
+// One event as the script line that reads back as it, without the line's end; a recorder of a
+// play writes its input with it.
+std::string script_line(const ScriptEvent& e);
 
 }  // namespace engine
