@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "test_game.hpp"
 
@@ -64,6 +65,15 @@ public:
     TrainRoomMonkey(TestGame& t, long most_instances, long most_particles)
         : t_(t), instance_bound_(most_instances), particle_bound_(most_particles) {}
 
+    // A kind that comes in swarms (the elephant's confetti, trumpet after trumpet) may keep a
+    // bound of its own: its instances then count not toward the other instances' bound.
+    template <class T>
+    void bound_apart(long most) {
+        apart_count_ = [](const Game& g) -> long { return g.count<T>(); };
+        apart_name_ = T::kName;
+        apart_bound_ = most;
+    }
+
     // Back into the train room if the monkey has left it (by the room's button or the back
     // key); true then, and the visit starts afresh: the frame is spent on going back in.
     bool back_in(MonkeyFinger& finger) {
@@ -78,20 +88,30 @@ public:
     ::testing::AssertionResult step(long f) {
         if (!t_.step()) return ::testing::AssertionFailure() << "the game ended at frame " << f;
         Game& g = t_.game();
+        const long apart = apart_count_ ? apart_count_(g) : 0;
         most_instances = std::max<long>(most_instances, g.instance_count());
+        most_apart = std::max(most_apart, apart);
         most_particles = std::max<long>(most_particles, g.particles().total_count());
-        if (g.instance_count() >= instance_bound_)
-            return ::testing::AssertionFailure() << g.instance_count() << " instances at frame " << f;
+        if (apart_count_ && apart >= apart_bound_)
+            return ::testing::AssertionFailure() << apart << " of " << apart_name_ << " at frame " << f;
+        if (g.instance_count() - apart >= instance_bound_)
+            return ::testing::AssertionFailure() << g.instance_count() - apart << " instances"
+                                                 << (apart_count_ ? " besides those of " : "") << apart_name_
+                                                 << " at frame " << f;
         if (g.particles().total_count() >= particle_bound_)
             return ::testing::AssertionFailure() << g.particles().total_count() << " particles at frame " << f;
         return ::testing::AssertionSuccess();
     }
 
-    long visits = 1, most_instances = 0, most_particles = 0;
+    // most_instances counts every instance, those of the kind kept apart too.
+    long visits = 1, most_instances = 0, most_apart = 0, most_particles = 0;
 
 private:
     TestGame& t_;
     long instance_bound_, particle_bound_;
+    long (*apart_count_)(const Game&) = nullptr;
+    std::string_view apart_name_;
+    long apart_bound_ = 0;
 };
 
 }  // namespace pibbleton::testing

@@ -38,6 +38,7 @@
 #include "shared/tap_arbiter.hpp"
 #include "shared/event_table.hpp"
 #include "test_game.hpp"
+#include "train_monkey.hpp"
 
 namespace pibbleton {
 namespace {
@@ -103,6 +104,12 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
     t.start();
     t.game().room_goto("room_train");
     t.step();
+    // Bounded: the confetti of trumpet after trumpet stays under its cap (80 .. 100 pieces a
+    // trumpet while fewer than 500 exist, 10 .. 20 after, each living 800 frames at most), and
+    // the other instances and the particles under bounds of their own.
+    testing::TrainRoomMonkey room(t, 400, 20000);
+    room.bound_apart<obj_03_elephant_confetti>(900);
+    testing::MonkeyFinger finger;
     // Three visits in four start with the train coupled and standing at the next station of the
     // list (made at its mark with the list's animal slot, then carried with its animals to the
     // train), where the monkey plays with the animals for up to 20 seconds before it touches the
@@ -133,30 +140,20 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
     start_visit();
     std::unordered_map<engine::InstanceId, double> last_pose;  // each passenger's pose last frame
     std::array<bool, kSpriteSpecies> seen{};                   // the species that came
-    long boardings = 0, leaves = 0, most_confetti = 0, held_by_one = 0, longest_held = 0;
+    long boardings = 0, leaves = 0, held_by_one = 0, longest_held = 0;
     double holder = 0, holder_code = 0;
-    long off_screen = 0, longest_off = 0, visits = 1, max_instances = 0, max_particles = 0;
+    long off_screen = 0, longest_off = 0;
     double farthest = 0, fastest = 0;
-    bool held = false;
-    int hold_left = 0;
-    double x = 0, y = 0, dx = 0;
     for (long f = 0; f < kFrames; ++f) {
-        Game& g = t.game();
-        if (g.room_name() != "room_train") {  // left by the button or the back key: back in
-            g.room_goto("room_train");
-            t.step();
+        if (room.back_in(finger)) {  // left by the button or the back key: back in
             start_visit();
-            ++visits;
-            held = false;
             continue;
         }
+        Game& g = t.game();
         const Table& ev = g.glb.GLB_event;
         const double loco_x = ev(EventRow::train, TrainCell::loco_x);
         const double body_y = ev(EventRow::train, TrainCell::loco_body_y);
-        if (held && --hold_left <= 0) {
-            t.release();
-            held = false;
-        } else if (!held && monkey.irandom_range(0, 4) == 0) {
+        if (finger.free(t) && monkey.irandom_range(0, 4) == 0) {
             // Mostly on and around the locomotive, the wagons and the animals, now and then anywhere.
             // Where the animals with a life of their own stand or ride.
             std::vector<std::pair<double, double>> animals;
@@ -166,6 +163,7 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
             g.each<obj_03_crocodile>(skeletal);
             g.each<obj_03_kangaroo>(skeletal);
             g.each<obj_03_boar>(skeletal);
+            double x = 0, y = 0;
             int where = monkey.irandom_range(0, 7);
             if (where >= 6 && animals.empty()) where = 6 + 7;  // anywhere
             switch (where) {
@@ -182,13 +180,9 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
                 case 3: x = monkey.random_range(390, 890); y = monkey.random_range(110, 610); break;
                 default: x = monkey.random_range(-20, 1300); y = monkey.random_range(-20, 740); break;
             }
-            t.press(x, y);
-            held = true;
-            hold_left = monkey.choose({1, 1, 2, 4, 8, 15, 30, 70});
-            dx = monkey.choose({0.0, 0.0, 12.0, -12.0, 25.0, -25.0});
-        } else if (held && dx != 0) {
-            x += dx;
-            t.move(x, y);
+            const int hold = monkey.choose({1, 1, 2, 4, 8, 15, 30, 70});
+            const double dx = monkey.choose({0.0, 0.0, 12.0, -12.0, 25.0, -25.0});
+            finger.press(t, x, y, hold, dx);
         }
         const int k = monkey.irandom_range(0, 299);
         if (busy_with_animals > 0) --busy_with_animals;  // no driving off yet
@@ -196,7 +190,7 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
         else if (k < 5) t.key(engine::Key::left);
         else if (k == 5 && monkey.irandom_range(0, 9) == 0) t.key(engine::Key::back);
         if (monkey.irandom_range(0, 4000) == 0) t.os_pause();
-        ASSERT_TRUE(t.step()) << "the game ended at frame " << f;
+        ASSERT_TRUE(room.step(f));
 
         if (t.game().room_name() == "room_train") {
             const double lx = t.game().glb.GLB_event(EventRow::train, TrainCell::loco_x);
@@ -225,15 +219,6 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
             leaves += p.pose == pose_leave_jump && was != pose_leave_jump;
             was = p.pose;
         });
-        const long confetti = t.game().count<obj_03_elephant_confetti>();
-        most_confetti = std::max(most_confetti, confetti);
-        max_instances = std::max<long>(max_instances, t.game().instance_count());
-        // Bounded: the confetti of trumpet after trumpet stays under its cap (80 .. 100 pieces
-        // a trumpet while fewer than 500 exist, 10 .. 20 after, each living 800 frames at most).
-        ASSERT_LT(confetti, 900) << "frame " << f;
-        ASSERT_LT(t.game().instance_count() - confetti, 400) << "frame " << f;
-        max_particles = std::max<long>(max_particles, t.game().particles().total_count());
-        ASSERT_LT(t.game().particles().total_count(), 20000) << "frame " << f;
     }
     for (std::size_t sp = 0; sp < kSpriteSpecies; ++sp) EXPECT_TRUE(seen[sp]) << kSpecies[sp].name << " never came";
     EXPECT_GT(farthest, 50);  // the monkey did drive the train, not only stand on the platform
@@ -241,8 +226,8 @@ TEST_P(TrainMonkey, FiftyThousandRandomFramesWithEveryAnimalStaySound) {
     std::printf("train monkey %d: %ld frames, %ld visits, longest off screen %ld frames, most instances %ld, "
                 "most particles %ld, farthest %.1f m in a visit, fastest %.2f, longest held offer %ld "
                 "frames, boarding frames %ld, leaving frames %ld, most confetti %ld\n",
-                run, kFrames, visits, longest_off, max_instances, max_particles, farthest, fastest, longest_held,
-                boardings, leaves, most_confetti);
+                run, kFrames, room.visits, longest_off, room.most_instances, room.most_particles, farthest, fastest,
+                longest_held, boardings, leaves, room.most_apart);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourRuns, TrainMonkey, ::testing::Range(0, 4));
