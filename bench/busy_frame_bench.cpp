@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -181,6 +182,22 @@ struct BusyGame {
     }
 };
 
+// Reports the median, the 99th percentile and the worst of frames timed by the wall clock (us)
+// and by the thread's CPU time (cpu).
+void report_times(benchmark::State& state, std::vector<double>& us, std::vector<double>& cpu) {
+    std::sort(us.begin(), us.end());
+    std::sort(cpu.begin(), cpu.end());
+    const auto at = [](const std::vector<double>& v, double q) {
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    state.counters["median_us"] = at(us, 0.5);
+    state.counters["p99_us"] = at(us, 0.99);
+    state.counters["worst_us"] = us.back();
+    state.counters["cpu_median_us"] = at(cpu, 0.5);
+    state.counters["cpu_p99_us"] = at(cpu, 0.99);
+    state.counters["cpu_worst_us"] = cpu.back();
+}
+
 // Times each frame of a scene (its upkeep, before the frame, is not timed) and reports the
 // median, the 99th percentile and the worst frame, and the allocations of a steady frame.
 template <class Scene>
@@ -212,17 +229,7 @@ void time_frames(benchmark::State& state, Scene& s) {
 #endif
         }
     }
-    std::sort(us.begin(), us.end());
-    std::sort(cpu.begin(), cpu.end());
-    const auto at = [](const std::vector<double>& v, double q) {
-        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
-    };
-    state.counters["median_us"] = at(us, 0.5);
-    state.counters["p99_us"] = at(us, 0.99);
-    state.counters["worst_us"] = us.back();
-    state.counters["cpu_median_us"] = at(cpu, 0.5);
-    state.counters["cpu_p99_us"] = at(cpu, 0.99);
-    state.counters["cpu_worst_us"] = cpu.back();
+    report_times(state, us, cpu);
     state.counters["particles"] = static_cast<double>(s.game->particles().total_count());
     state.counters["instances"] = static_cast<double>(s.game->instance_count());
     state.counters["steady_frames"] = static_cast<double>(steady_frames);
@@ -256,6 +263,35 @@ void BM_BusiestGameFrame(benchmark::State& state) {
     state.counters["games"] = static_cast<double>(s.games);
 }
 BENCHMARK(BM_BusiestGameFrame)->ArgNames({"confetti"})->Args({200})->Args({1000})->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The machine's own spread, for reading the frames' worst cases: the same fixed piece of work
+// every time, about as long as the busiest frame's median, timed as a frame is (with the same
+// pause before it). Whatever its worst case adds to its median, this machine adds to any frame of
+// that length; the game's own frames vary far less in the work they do.
+void BM_FixedWorkControl(benchmark::State& state) {
+    std::vector<std::uint64_t> data(2048);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = i * 2654435761u;
+    const int rounds = static_cast<int>(state.range(0));
+    std::vector<double> us, cpu;
+    us.reserve(static_cast<std::size_t>(state.max_iterations));
+    cpu.reserve(static_cast<std::size_t>(state.max_iterations));
+    std::uint64_t h = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.ResumeTiming();
+        const double c0 = thread_us();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int r = 0; r < rounds; ++r)
+            for (std::uint64_t v : data) h = h * 31 + (v ^ (h >> 7));  // one long chain: no shortcut
+        benchmark::DoNotOptimize(h);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = thread_us();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        cpu.push_back(c1 - c0);
+    }
+    report_times(state, us, cpu);
+}
+BENCHMARK(BM_FixedWorkControl)->ArgNames({"rounds"})->Args({6})->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pibbleton

@@ -1,6 +1,5 @@
 #include "passengers/passenger.hpp"
 
-#include "engine/numbers.hpp"
 #include "passengers/obj_03_ball.hpp"
 #include "passengers/obj_03_bear.hpp"
 #include "passengers/obj_03_bee.hpp"
@@ -31,41 +30,16 @@
 #include "passengers/obj_03_robot.hpp"
 #include "passengers/obj_03_soapbubble.hpp"
 #include "passengers/twin_passenger.hpp"
-#include "shared/event_table.hpp"
 
 namespace pibbleton {
-namespace {
-double ground_step(const Game& g) { return g.glb.GLB_event(EventRow::train, TrainCell::scroll_speed) / 2; }
-
-template <std::size_t... I>
-std::array<engine::ObjectType, sizeof...(I)> all_species_types(std::index_sequence<I...>) {
-    return {engine::object_type<obj_passenger<static_cast<SpeciesId>(I)>>()...};
-}
-}  // namespace
 
 engine::ObjectType species_type(SpeciesId s) {
-    static const auto types = all_species_types(std::make_index_sequence<kSpecies.size()>{});
+    static const auto types = [] {
+        std::array<engine::ObjectType, kSpecies.size()> t{};
+        for (std::size_t i = 0; i < kSpecies.size(); ++i) t[i] = engine::object_type_of(kSpecies[i].name);
+        return t;
+    }();
     return types[s];
-}
-
-void Passenger::create() {
-    pose = pose_stay;
-    animindex = 0;
-    depth = kDepth;
-    image_speed = 0;
-    image_xscale = 1;  // facing left
-    sprite_index = game().assets().sprite(species().sprite);
-    y += species().y_offset;
-}
-
-void Passenger::update() {
-    x -= ground_step(game());
-    if (engine::fle(x, kLeaveX)) game().destroy(this);
-}
-
-void Passenger::members(engine::MemberSink& m) const {
-    m(species().pose, pose);
-    if (!species().animindex.empty()) m(species().animindex, animindex);
 }
 
 void register_passengers(Game& game) {

@@ -216,7 +216,9 @@ TEST(WideWindows, ScriptedRunsShowTheLowerPartOfTheSamePicture) {
             int same = 0, points = 0;
             for (int ry = 260; ry <= 710; ry += 15)
                 for (int rx = 15; rx <= 1265; rx += 25) {
-                    const int wx = int(rx * w / 1280.0), wy = int((ry - win->low_y) * h / win->view_h);
+                    // The wide pixel that holds the middle of the 16:9 one: an edge of the room
+                    // on a whole row or column of it falls on the same side in both.
+                    const int wx = int((rx + 0.5) * w / 1280.0), wy = int((ry + 0.5 - win->low_y) * h / win->view_h);
                     const testing::Rgb p = a.at(wx, wy), q = b.at(rx, ry);
                     ++points;
                     if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) <= 24) ++same;

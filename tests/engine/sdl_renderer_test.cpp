@@ -31,7 +31,8 @@ constexpr const char* kSprites =
     "spr_strip - 1 400 60 0 0\n"
     "spr_puff - 1 64 64 0 0 circle 32 32 30 soft\n"
     "spr_cloud - 2 64 64 32 32 soft\n"
-    "spr_lamp - 3 60 60 0 0 tints ff0000 00ff00 0000ff\n";
+    "spr_lamp - 3 60 60 0 0 tints ff0000 00ff00 0000ff\n"
+    "spr_dot - 1 6 6 3 3\n";
 
 struct Pt {
     int x, y;
@@ -338,6 +339,135 @@ TEST_F(SdlRendererTest, EveryPlaceholderFrameDiffersVisiblyFromItsNeighbours) {
     sprite("spr_pair", 0, 100, 100);
     sprite("spr_pair", 1, 300, 100);
     EXPECT_GE(distance(at(130, 130), at(330, 130)), 40) << show(at(130, 130)) << show(at(330, 130));
+}
+
+// A plain placeholder is drawn as fills and a label. Placed, scaled, mirrored, turned, tinted,
+// faded and blended, every pixel of it shows what its frame holds there, mixed with the ground
+// as a texture's pixel would be: the rim opaque, the fill see-through, the label's ink over the
+// fill. Only the pixels along the frame's and the rim's edges, where sampling goes either way,
+// are left out: the rim and the fill meet with no gap or overlap.
+TEST_F(SdlRendererTest, APlainPlaceholderDrawnAsFillsShowsItsRimFillAndLabel) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        int frame;
+        double x, y, xs, ys, angle;
+        Color tint;
+        double alpha;
+        Blend blend;
+        Color ground;
+    };
+    const Case cases[] = {
+        {"upright, off the pixel grid and scaled", "spr_box", 0, 200.4, 150.7, 2.37, 2.37, 0, kWhite, 1, Blend::normal, kBlack},
+        {"mirrored and stretched", "spr_bar", 0, 300, 200, -2.5, 3, 0, kWhite, 1, Blend::normal, kBlack},
+        {"upside down, second frame", "spr_pair", 1, 150, 250, 2, -2, 0, kWhite, 1, Blend::normal, kBlack},
+        {"turned and scaled", "spr_box", 0, 250, 200, 3, 3, 30, kWhite, 1, Blend::normal, kBlack},
+        {"mirrored and turned", "spr_strip", 0, 450, 150, -1, 1.5, -20, kWhite, 1, Blend::normal, kBlack},
+        {"tinted and faded over white", "spr_box", 0, 250, 200, 3, 3, 0, rgb(255, 128, 0), 0.6, Blend::normal, kWhite},
+        {"opaque over white", "spr_box", 0, 150, 150, 3, 3, 0, kWhite, 1, Blend::opaque, kWhite},
+        {"added over grey", "spr_box", 0, 250, 200, 3, 3, 0, kWhite, 1, Blend::add, rgb(60, 60, 60)},
+        {"too small for a rim", "spr_dot", 0, 250, 200, 10, 10, 0, kWhite, 1, Blend::normal, kBlack},
+    };
+    constexpr double kRim = 2;         // the rim's width in the frame's pixels
+    constexpr double kEdge = 1.5;      // screen pixels either side of an edge that are not compared
+    constexpr double kLabelRows = 14;  // the band of the frame, below its rim, that the label lies in
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear();
+        fill(0, 0, kW, kH, c.ground);
+        const SpriteId id = assets.sprite(c.sprite);
+        const SpriteInfo& info = assets.sprite_info(id);
+        r->set_blend(c.blend);
+        r->sprite(id, info, c.frame, c.x, c.y, c.xs, c.ys, c.angle, c.tint, c.alpha);
+        r->set_blend(Blend::normal);
+        // A pixel of the frame, of colour `f` and alpha `fa`, tinted, faded and mixed with the
+        // ground.
+        auto shown = [&](Color f, int fa) {
+            const double a = fa / 255.0 * c.alpha;
+            auto mix = [&](int frame, int tint, int ground) {
+                const double src = frame * tint / 255.0;
+                const double v = c.blend == Blend::opaque ? src
+                                 : c.blend == Blend::add  ? std::min(255.0, ground + src * a)
+                                                          : src * a + ground * (1 - a);
+                return int(std::lround(v));
+            };
+            return rgb(mix(f.r, c.tint.r, c.ground.r), mix(f.g, c.tint.g, c.ground.g),
+                       mix(f.b, c.tint.b, c.ground.b));
+        };
+        const Color fill_c = sdl::placeholder_color(info, c.frame);
+        const Color rim_c = rgb(fill_c.r * 11 / 20, fill_c.g * 11 / 20, fill_c.b * 11 / 20);
+        const double rim = info.width > 3 * kRim && info.height > 3 * kRim ? kRim : 0;
+        const Color want_rim = shown(rim_c, 255), want_fill = shown(fill_c, sdl::kPlaceholderAlpha);
+        const double us[] = {0, rim, info.width - rim, double(info.width)};
+        const double vs[] = {0, rim, info.height - rim, double(info.height)};
+        const double t = c.angle * std::numbers::pi / 180, cs = std::cos(t), sn = std::sin(t);
+        int compared = 0, differ = 0, label_band = 0, label_ink = 0, label_fill = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                // The pixel's middle, turned back about the origin, in the frame's pixels.
+                const double ex = x + 0.5 - c.x, ey = y + 0.5 - c.y;
+                const double u = (ex * cs - ey * sn) / c.xs + info.xorig;
+                const double v = (ex * sn + ey * cs) / c.ys + info.yorig;
+                // Near the sides of the box from (us[i], vs[i]) to (us[3 - i], vs[3 - i]).
+                const double mu = kEdge / std::fabs(c.xs), mv = kEdge / std::fabs(c.ys);
+                auto near_box = [&](int i) {
+                    const double u1 = us[i], u2 = us[3 - i], v1 = vs[i], v2 = vs[3 - i];
+                    const bool across = u > u1 - mu && u < u2 + mu, down = v > v1 - mv && v < v2 + mv;
+                    return (down && (std::fabs(u - u1) < mu || std::fabs(u - u2) < mu)) ||
+                           (across && (std::fabs(v - v1) < mv || std::fabs(v - v2) < mv));
+                };
+                const bool outer_edge = near_box(0);
+                const bool inner_edge = rim > 0 && near_box(1);
+                const bool inside = u > 0 && u < info.width && v > 0 && v < info.height;
+                const bool in_rim = inside && (u < rim || u > info.width - rim || v < rim || v > info.height - rim);
+                const Color got = at(x, y);
+                if (outer_edge || inner_edge) {
+                    // Along an edge a pixel shows one side or the other, never a gap or both.
+                    if (rim > 0 && v < rim + kLabelRows && !outer_edge) continue;  // the label may touch it
+                    const bool ground = outer_edge && near(got, c.ground, 3);
+                    const bool rim_shown = rim > 0 && near(got, want_rim, 3);
+                    const bool fill_shown = (inner_edge || rim == 0) && near(got, want_fill, 3);
+                    if (!ground && !rim_shown && !fill_shown && ++differ <= 3)
+                        ADD_FAILURE() << x << "," << y << " on an edge (" << u << ", " << v
+                                      << " of the frame): " << show(got);
+                    continue;
+                }
+                if (inside && !in_rim && rim > 0 && v < rim + kLabelRows) {
+                    ++label_band;
+                    label_fill += near(got, want_fill, 3);
+                    label_ink += distance(got, want_fill) > 60;
+                    continue;
+                }
+                const Color want = !inside ? c.ground : in_rim ? want_rim : want_fill;
+                compared += inside;
+                if (!near(got, want, 3) && ++differ <= 3)
+                    ADD_FAILURE() << x << "," << y << " (" << u << ", " << v << " of the frame): "
+                                  << show(got) << ", not " << show(want);
+            }
+        EXPECT_GT(compared, 1000);
+        EXPECT_EQ(differ, 0) << "of " << compared;
+        if (rim == 0) continue;
+        // The label's band: the fill between its glyphs, and some ink (added, the ink's dark
+        // colour brightens the fill a little less, which shows next to nothing).
+        EXPECT_GT(label_fill * 2, label_band) << label_fill << " of " << label_band;
+        if (c.blend != Blend::add) {
+            EXPECT_GT(label_ink * 50, label_band) << label_ink << " of " << label_band;
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, APlainPlaceholderHoldsOnlyItsLabelAsATexture) {
+    sprite("spr_strip", 0, 100, 100);
+    const std::size_t label = r->sheet_texture_pixels();
+    EXPECT_GT(label, 0u);
+    EXPECT_LT(label, 400u * 60 / 10) << "a 400 x 60 frame";
+    // A strip maps the frame's whole picture, which is then made once and kept.
+    const StripVertex quad[4] = {{600, 100, 0, 0}, {600, 160, 0, 1}, {1000, 100, 1, 0}, {1000, 160, 1, 1}};
+    const SpriteId id = assets.sprite("spr_strip");
+    r->strip(id, assets.sprite_info(id), 0, quad, kWhite, 1);
+    r->strip(id, assets.sprite_info(id), 0, quad, kWhite, 1);
+    EXPECT_EQ(r->sheet_texture_pixels(), label + 400u * 60);
+    EXPECT_EQ(r->sheet_textures(), 1u);
 }
 
 TEST_F(SdlRendererTest, ThePlaceholderTrafficLightShowsRedAmberAndGreen) {

@@ -56,38 +56,9 @@ Uint32 map(const SDL_Surface* s, Color c, std::uint8_t a) {
     return SDL_MapRGBA(s->format, c.r, c.g, c.b, a);
 }
 
-// Writes one line of the label from (left, top).
-void blit_line(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int left, int top) {
-    SurfacePtr line(TTF_RenderUTF8_Blended(font, text.c_str(), kLabelInk));
-    if (!line) return;
-    SDL_Rect at{left, top, line->w, line->h};
-    SDL_BlitSurface(line.get(), nullptr, sheet, &at);
-}
-
 int text_width(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
     return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 1 << 30;
-}
-
-// The name and the frame number on one line in the frame's top-left corner, at the largest
-// small size that fits; failing that the frame number alone, or nothing.
-void label_frame(SDL_Surface* sheet, const SDL_Rect& frame, const LabelFonts& fonts,
-                 const std::string& name, int index) {
-    const std::string number = std::to_string(index);
-    const std::string one_line = name + " " + number;
-    const int room_w = frame.w - 2 * (kRim + kLabelMargin);
-    const int room_h = frame.h - 2 * kRim;
-    const int left = frame.x + kRim + kLabelMargin;
-    const int top = frame.y + kRim;
-    for (TTF_Font* font : fonts.by_size) {
-        if (font && TTF_FontHeight(font) <= room_h && text_width(font, one_line) <= room_w) {
-            blit_line(sheet, font, one_line, left, top);
-            return;
-        }
-    }
-    TTF_Font* smallest = fonts.by_size[std::size(fonts.by_size) - 1];
-    if (smallest && TTF_FontHeight(smallest) <= room_h && text_width(smallest, number) <= room_w)
-        blit_line(sheet, smallest, number, left, top);
 }
 
 // A round cloud filling the frame: opaque at most kSoftPeakAlpha in its middle, clear at its
@@ -126,24 +97,56 @@ Color placeholder_color(const SpriteInfo& info, int frame) {
                static_cast<int>(t & 0xff));
 }
 
+PlainLook plain_look(const SpriteInfo& info, int frame) {
+    PlainLook look;
+    look.fill = placeholder_color(info, frame);
+    look.rim = rgb(look.fill.r * 11 / 20, look.fill.g * 11 / 20, look.fill.b * 11 / 20);
+    look.rim_width = info.width > 3 * kRim && info.height > 3 * kRim ? kRim : 0;
+    return look;
+}
+
+// The name and the frame number on one line in the frame's top-left corner, at the largest
+// small size that fits; failing that the frame number alone, or nothing.
+Label make_label(const SpriteInfo& info, int frame, const LabelFonts& fonts) {
+    Label label;
+    const int rim = plain_look(info, frame).rim_width;
+    if (rim == 0) return label;
+    const std::string number = std::to_string(frame);
+    const std::string one_line = info.name + " " + number;
+    const int room_w = info.width - 2 * (rim + kLabelMargin);
+    const int room_h = info.height - 2 * rim;
+    label.left = rim + kLabelMargin;
+    label.top = rim;
+    auto fits = [&](TTF_Font* font, const std::string& text) {
+        return font && TTF_FontHeight(font) <= room_h && text_width(font, text) <= room_w;
+    };
+    for (TTF_Font* font : fonts.by_size)
+        if (fits(font, one_line)) {
+            label.line.reset(TTF_RenderUTF8_Blended(font, one_line.c_str(), kLabelInk));
+            return label;
+        }
+    TTF_Font* smallest = fonts.by_size[std::size(fonts.by_size) - 1];
+    if (fits(smallest, number))
+        label.line.reset(TTF_RenderUTF8_Blended(smallest, number.c_str(), kLabelInk));
+    return label;
+}
+
 void draw_placeholder_frame(SDL_Surface* art, const SpriteInfo& info, int frame, const LabelFonts& fonts) {
-    const int w = art->w, h = art->h;
-    const SDL_Rect whole{0, 0, w, h};
-    const Color fill = placeholder_color(info, frame);
+    const SDL_Rect whole{0, 0, art->w, art->h};
     if (info.soft) {
         SDL_FillRect(art, nullptr, map(art, kBlack, 0));
-        soft_frame(art, whole, fill);
+        soft_frame(art, whole, placeholder_color(info, frame));
         return;
     }
-    if (!(w > 3 * kRim && h > 3 * kRim)) {
-        SDL_FillRect(art, nullptr, map(art, fill, kPlaceholderAlpha));
-        return;
-    }
-    const Color rim = rgb(fill.r * 11 / 20, fill.g * 11 / 20, fill.b * 11 / 20);
-    SDL_FillRect(art, nullptr, map(art, rim, 255));
-    const SDL_Rect inner{kRim, kRim, w - 2 * kRim, h - 2 * kRim};
-    SDL_FillRect(art, &inner, map(art, fill, kPlaceholderAlpha));
-    label_frame(art, whole, fonts, info.name, frame);
+    const PlainLook look = plain_look(info, frame);
+    const int r = look.rim_width;
+    SDL_FillRect(art, nullptr, map(art, look.rim, 255));
+    const SDL_Rect inner{r, r, art->w - 2 * r, art->h - 2 * r};
+    SDL_FillRect(art, &inner, map(art, look.fill, kPlaceholderAlpha));
+    const Label label = make_label(info, frame, fonts);
+    if (!label.line) return;
+    SDL_Rect at{label.left, label.top, label.line->w, label.line->h};
+    SDL_BlitSurface(label.line.get(), nullptr, art, &at);
 }
 
 SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, const LabelFonts& fonts) {

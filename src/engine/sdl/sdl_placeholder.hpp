@@ -29,6 +29,24 @@ struct LabelFonts {
     TTF_Font* by_size[std::size(kSizes)] = {};
 };
 
+// A plain (not soft) placeholder frame is two fills: the whole frame in its rim's colour,
+// opaque, and inside the rim the fill, see-through at kPlaceholderAlpha. A frame too small for
+// a rim is all fill (a rim width of 0).
+struct PlainLook {
+    Color fill = kBlack;
+    Color rim = kBlack;
+    int rim_width = 0;  // in the frame's pixels
+};
+PlainLook plain_look(const SpriteInfo& info, int frame);
+
+// The label of a plain frame: one line in the label's ink and where its top-left corner lies in
+// the frame. No line when none fits (or no font could be opened).
+struct Label {
+    SurfacePtr line;
+    int left = 0, top = 0;
+};
+Label make_label(const SpriteInfo& info, int frame, const LabelFonts& fonts);
+
 // One frame of the sprite, info.width x info.height (frames are made one by one as they are
 // first drawn: a sprite of many frames often shows only a few of them).
 SurfacePtr make_placeholder_frame(const SpriteInfo& info, int frame, const LabelFonts& fonts);

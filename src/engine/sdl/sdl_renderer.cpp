@@ -78,13 +78,23 @@ struct SdlRenderer::Impl {
     sdl::LabelFonts labels;
     bool label_fonts_tried = false;
 
+    // A placeholder frame, made on its first draw. A plain frame is drawn as fills of its
+    // look, and only its label is a texture (a few hundred pixels where the whole frame can be
+    // a landscape's width); a soft cloud, or a plain frame that a strip maps, is a texture.
+    struct Frame {
+        sdl::PlainLook look;
+        sdl::TexturePtr label;
+        SDL_Rect label_box{};  // where the label lies in the frame
+        sdl::TexturePtr art;   // the whole frame
+        bool made = false, art_tried = false;
+    };
     struct Sheet {
-        sdl::TexturePtr texture;  // from the sprite's PNG: its frames side by side
-        std::vector<sdl::TexturePtr> frames;  // else placeholder frames, each made on its first draw
-        std::vector<bool> frames_tried;
-        bool tried = false;  // made (or failed) since the last flush
+        sdl::TexturePtr texture;    // from the sprite's PNG: its frames side by side
+        std::vector<Frame> frames;  // else placeholder frames
+        bool tried = false;         // made (or failed) since the last flush
         bool held() const {
-            return texture || std::any_of(frames.begin(), frames.end(), [](const auto& t) { return t != nullptr; });
+            return texture || std::any_of(frames.begin(), frames.end(),
+                                          [](const Frame& f) { return f.label || f.art; });
         }
     };
     std::vector<Sheet> sheets;  // by SpriteId
@@ -175,34 +185,55 @@ struct SdlRenderer::Impl {
         return t;
     }
 
-    // A frame of the sprite (clamped to its frames). The sheet is made on the sprite's first
-    // draw from its PNG when there is one that loads; otherwise each frame is a placeholder of
-    // its own, made on its own first draw. No texture when none could be made.
-    Piece piece(SpriteId id, const SpriteInfo& info, int frame) {
+    // The sprite's sheet, made on its first draw: from its PNG when there is one that loads,
+    // otherwise a placeholder of as many frames, each made on its own first draw.
+    Sheet& sheet(SpriteId id, const SpriteInfo& info) {
         if (static_cast<std::size_t>(id) >= sheets.size()) sheets.resize(id + 1);
         Sheet& s = sheets[id];
-        const int frames = std::max(1, info.frames);
-        const int f = std::clamp(frame, 0, frames - 1);
         if (!s.tried) {
             s.tried = true;
             if (!info.placeholder && !info.file.empty()) {
                 sdl::SurfacePtr png(IMG_Load(info.file.c_str()));
                 if (png) s.texture = texture_of(png.get());
             }
-            if (!s.texture) {
-                s.frames.resize(frames);
-                s.frames_tried.assign(frames, false);
+            if (!s.texture) s.frames.resize(std::max(1, info.frames));
+        }
+        return s;
+    }
+
+    static int clamp_frame(const SpriteInfo& info, int frame) {
+        return std::clamp(frame, 0, std::max(1, info.frames) - 1);
+    }
+
+    // A plain placeholder frame of the sheet, its look and label made on its first draw.
+    const Frame& plain_frame(Sheet& s, const SpriteInfo& info, int f) {
+        Frame& fr = s.frames[f];
+        if (!fr.made) {
+            fr.made = true;
+            fr.look = sdl::plain_look(info, f);
+            const sdl::Label label = sdl::make_label(info, f, placeholder_fonts());
+            if (label.line) {
+                fr.label = texture_of(label.line.get());
+                fr.label_box = SDL_Rect{label.left, label.top, label.line->w, label.line->h};
             }
         }
+        return fr;
+    }
+
+    // A frame of the sprite (clamped to its frames) as a piece of a texture: of the PNG's
+    // sheet, or the whole placeholder frame. No texture when none could be made.
+    Piece piece(SpriteId id, const SpriteInfo& info, int frame) {
+        Sheet& s = sheet(id, info);
+        const int f = clamp_frame(info, frame);
         if (s.texture) return Piece{s.texture.get(), SDL_Rect{f * info.width, 0, info.width, info.height}};
-        if (s.frames.empty()) return {};
-        if (!s.frames_tried[f]) {
-            s.frames_tried[f] = true;
-            s.frames[f] = placeholder_texture(info, f);
+        Frame& fr = s.frames[f];
+        if (!fr.art_tried) {
+            fr.art_tried = true;
+            fr.art = placeholder_texture(info, f);
         }
         const bool round = info.soft && info.width == info.height && 2 * info.xorig == info.width &&
                            2 * info.yorig == info.height;
-        return Piece{s.frames[f].get(), SDL_Rect{0, 0, info.width, info.height}, round};
+        return Piece{fr.art.get(), SDL_Rect{0, 0, info.width, info.height}, round};
     }
 
     // Draws a w x h piece of a texture so that its point (xo, yo) lands on (x, y) of the
@@ -271,6 +302,84 @@ struct SdlRenderer::Impl {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_RenderGeometry(renderer.get(), tex, quad, 4, kTwoTriangles, 6);
+    }
+
+    // A plain placeholder frame drawn as it would be from its texture: placed, scaled (negative
+    // mirrors), turned, tinted and faded like any sprite, its rim and fill drawn as fills and its
+    // label copied over them. Upright, the frame's edges are rounded to whole pixels so that the
+    // rim and the fill tile the box with no gap or overlap; turned, they are coloured triangles.
+    void draw_plain(const Frame& fr, const SpriteInfo& info, double x, double y, double xscale,
+                    double yscale, double angle, Color tint, double alpha) {
+        const double xs = xscale * map.sx, ys = yscale * map.sy;
+        if (xs == 0 || ys == 0) return;
+        const std::uint8_t a = to_byte(alpha);
+        if (a == 0) return;
+        const SDL_FPoint at = map(x, y);
+        // The tint and the fade as a texture's colour and alpha mods apply them.
+        auto mod = [&](Color c, int c_alpha) {
+            return SDL_Color{static_cast<Uint8>(c.r * tint.r / 255), static_cast<Uint8>(c.g * tint.g / 255),
+                             static_cast<Uint8>(c.b * tint.b / 255), static_cast<Uint8>(c_alpha * a / 255)};
+        };
+        const SDL_Color rim = mod(fr.look.rim, 255), fill = mod(fr.look.fill, sdl::kPlaceholderAlpha);
+        const double r = fr.look.rim_width;
+        // The frame's edges across and down: its sides and the rim's inner sides.
+        const double us[4] = {0, r, info.width - r, static_cast<double>(info.width)};
+        const double vs[4] = {0, r, info.height - r, static_cast<double>(info.height)};
+        // The rim's four bands and the fill inside them, as (column, row) ranges of those edges.
+        struct Band {
+            int u1, u2, v1, v2;
+        };
+        static constexpr Band kRim[4] = {{0, 3, 0, 1}, {0, 3, 2, 3}, {0, 1, 1, 2}, {2, 3, 1, 2}};
+        static constexpr Band kFill{1, 2, 1, 2};
+        if (angle == 0) {
+            float ex[4], ey[4];
+            for (int i = 0; i < 4; ++i) {
+                ex[i] = static_cast<float>(std::nearbyint(at.x + (us[i] - info.xorig) * xs));
+                ey[i] = static_cast<float>(std::nearbyint(at.y + (vs[i] - info.yorig) * ys));
+            }
+            auto box = [&](const Band& b) {
+                return SDL_FRect{std::min(ex[b.u1], ex[b.u2]), std::min(ey[b.v1], ey[b.v2]),
+                                 std::fabs(ex[b.u2] - ex[b.u1]), std::fabs(ey[b.v2] - ey[b.v1])};
+            };
+            SDL_FRect rects[4];
+            int n = 0;
+            for (const Band& b : kRim)
+                if (const SDL_FRect q = box(b); q.w > 0 && q.h > 0) rects[n++] = q;
+            if (n > 0) fill_rects(rects, n, rim);
+            if (const SDL_FRect q = box(kFill); q.w > 0 && q.h > 0) fill_rects(&q, 1, fill);
+        } else {
+            const double rad = angle * std::numbers::pi / 180;
+            const double c = std::cos(rad), sn = std::sin(rad);
+            // Counterclockwise on a screen whose y points down.
+            auto corner = [&](int i, int j) {
+                const double dx = (us[i] - info.xorig) * xs, dy = (vs[j] - info.yorig) * ys;
+                return SDL_FPoint{static_cast<float>(at.x + dx * c + dy * sn),
+                                  static_cast<float>(at.y - dx * sn + dy * c)};
+            };
+            // Nine cells between the edges, each meeting its neighbours corner to corner: a
+            // band's long side would meet the cells beside it midway, and the triangles'
+            // rounding would leave hairline gaps along it.
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    if (us[i + 1] <= us[i] || vs[j + 1] <= vs[j]) continue;
+                    const SDL_Color col = i == 1 && j == 1 ? fill : rim;
+                    vertex(corner(i, j), col);
+                    vertex(corner(i + 1, j), col);
+                    vertex(corner(i + 1, j + 1), col);
+                    vertex(corner(i, j + 1), col);
+                    quad();
+                }
+            geometry();
+        }
+        if (!fr.label) return;
+        // The label lies over the fill as it lay inside the frame's texture: blended, even where
+        // the frame itself is copied opaque (its glyphs' clear surround would wipe the fill).
+        const Blend frame_blend = blend;
+        if (blend == Blend::opaque) blend = Blend::normal;
+        const SDL_Rect& lb = fr.label_box;
+        draw_texture(fr.label.get(), SDL_Rect{0, 0, lb.w, lb.h}, info.xorig - lb.x,
+                     info.yorig - lb.y, x, y, xscale, yscale, angle, tint, alpha);
+        blend = frame_blend;
     }
 
     // --- Shapes -----------------------------------------------------------------------------
@@ -401,6 +510,12 @@ void SdlRenderer::set_blend(Blend blend) {
 void SdlRenderer::sprite(SpriteId id, const SpriteInfo& info, int frame, double x, double y,
                          double xscale, double yscale, double angle, Color tint, double alpha) {
     if (id < 0) return;
+    Impl::Sheet& s = impl_->sheet(id, info);
+    if (!s.texture && !info.soft) {
+        const Impl::Frame& fr = impl_->plain_frame(s, info, Impl::clamp_frame(info, frame));
+        impl_->draw_plain(fr, info, x, y, xscale, yscale, angle, tint, alpha);
+        return;
+    }
     const Impl::Piece p = impl_->piece(id, info, frame);
     if (!p.texture) return;
     // A round soft placeholder turned or mirrored about its middle shows the same cloud: the
@@ -643,6 +758,20 @@ std::size_t SdlRenderer::sheet_textures() const {
     return static_cast<std::size_t>(
         std::count_if(impl_->sheets.begin(), impl_->sheets.end(),
                       [](const Impl::Sheet& s) { return s.held(); }));
+}
+
+std::size_t SdlRenderer::sheet_texture_pixels() const {
+    auto pixels = [](const sdl::TexturePtr& t) -> std::size_t {
+        int w = 0, h = 0;
+        if (!t || SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) != 0) return 0;
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    };
+    std::size_t n = 0;
+    for (const Impl::Sheet& s : impl_->sheets) {
+        n += pixels(s.texture);
+        for (const Impl::Frame& f : s.frames) n += pixels(f.label) + pixels(f.art);
+    }
+    return n;
 }
 
 std::size_t SdlRenderer::text_textures() const {

@@ -3,7 +3,8 @@
 // for screenshots it uses SDL's software renderer into a surface of the window's size, which
 // needs no display. Sprites come from their PNG files when supplied, otherwise from generated
 // placeholders (a tinted frame with the sprite's name and frame number), one texture per
-// sheet from a PNG and one per placeholder frame drawn; text is drawn with SDL2_ttf.
+// sheet from a PNG; a plain placeholder frame is drawn as fills, its label a small texture of
+// its own, and a soft one (or one a strip maps) is a texture; text is drawn with SDL2_ttf.
 #include <memory>
 #include <string>
 
@@ -60,6 +61,8 @@ public:
     // right now.
     std::size_t sheet_textures() const;
     std::size_t text_textures() const;
+    // The pixels those sprite textures hold.
+    std::size_t sheet_texture_pixels() const;
 
     struct Impl;
 
