@@ -8,7 +8,8 @@
 
 namespace pibbleton {
 namespace {
-// The boar's game and the racket are still to come: their objects are known by type alone.
+// The nut game's pieces and the racket's stars live with the passengers, above the ride: the
+// overlay counts them by their type numbers and needs nothing more of them.
 const engine::ObjectType kBoarGameMngr = engine::object_type_of("03_boar_game_mngr");
 const engine::ObjectType kBoarGameOreh = engine::object_type_of("03_boar_game_oreh");
 const engine::ObjectType kBoarGameDecor1 = engine::object_type_of("03_boar_game_decor_1");
