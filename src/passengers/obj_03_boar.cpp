@@ -4,6 +4,7 @@
 
 #include "passengers/obj_03_boar_game_button.hpp"
 #include "passengers/obj_03_boar_game_mngr.hpp"
+#include "passengers/passenger.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"
 #include "sound/cue_scripts.hpp"
@@ -17,7 +18,6 @@ using engine::flt;
 namespace {
 using C = BoarGameCell;
 constexpr EventRow kRow = EventRow::boar_game;
-constexpr double kFacesLeft = 1;
 constexpr double kPlayStepDef = 5, kWalkStepDef = 2, kCatchStepDef = 3;
 constexpr double kMinY = 545;  // lower than this the boar is in the air
 // The invitation's zones: the spot in front (by facing) accepts, the head and body decline.

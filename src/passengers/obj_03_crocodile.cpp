@@ -4,6 +4,7 @@
 #include "passengers/obj_03_ball.hpp"
 #include "passengers/obj_03_racket.hpp"
 #include "passengers/obj_03_racket_star.hpp"
+#include "passengers/passenger.hpp"
 #include "ride/obj_03_mngr_event.hpp"
 #include "ride/obj_03_station.hpp"
 #include "shared/event_table.hpp"
@@ -12,7 +13,6 @@
 
 namespace pibbleton {
 namespace {
-constexpr double kFacesLeft = 1;
 constexpr double kRacketLeftX = 280, kRacketRightX = 1000, kRacketY = 500;
 constexpr double kServeLeftward = 55, kServeRightward = 125;
 constexpr double kCheerX = 640, kCheerY = 550, kCheerSpread = 250;

@@ -1,13 +1,11 @@
 #include "passengers/obj_03_owl.hpp"
 
+#include "passengers/passenger.hpp"
+
 namespace pibbleton {
 using engine::feq;
 using engine::fge;
 using engine::fle;
-
-namespace {
-constexpr double kFacesLeft = 1, kFacesRight = -1;
-}
 
 void obj_03_owl::create() {
     SpritePassenger::create();

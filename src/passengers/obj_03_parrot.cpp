@@ -4,6 +4,7 @@
 #include <span>
 
 #include "passengers/obj_03_parrot_feathers.hpp"
+#include "passengers/passenger.hpp"
 #include "shared/event_table.hpp"
 #include "shared/tap_arbiter.hpp"
 #include "sound/train_sound_table.hpp"
@@ -16,7 +17,6 @@ using engine::fle;
 using engine::flt;
 
 namespace {
-constexpr double kFacesLeft = 1, kFacesRight = -1;
 constexpr double kBlinkRearm[] = {100, 150, 200, 300};
 }  // namespace
 

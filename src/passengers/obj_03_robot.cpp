@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "passengers/passenger.hpp"
 #include "ride/obj_03_bigstation1.hpp"
 #include "ride/obj_03_station.hpp"
 #include "shared/event_table.hpp"
@@ -17,7 +18,6 @@ using engine::fle;
 using engine::flt;
 
 namespace {
-constexpr double kFacesLeft = 1, kFacesRight = -1;
 constexpr double kStopVolume = 0.5;
 constexpr double kArmsVolume = 0.8, kHeadVolume = 0.35, kLandVolume = 0.5;
 constexpr double kRunVolumes[] = {0.4, 0.42};

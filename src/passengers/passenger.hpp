@@ -15,6 +15,9 @@ inline constexpr double pose_walk = 1;
 inline constexpr double pose_board = 3;
 inline constexpr double pose_ride = 4;
 inline constexpr double pose_get_off = 5;
+// Which way a passenger faces, as its image_xscale: its pictures look left.
+inline constexpr double kFacesLeft = 1;
+inline constexpr double kFacesRight = -1;
 // The passengers' tap codes.
 inline constexpr double touch_board = 1;
 inline constexpr double touch_get_off = 2;

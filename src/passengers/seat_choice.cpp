@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/numbers.hpp"
+#include "passengers/passenger.hpp"
 #include "shared/event_table.hpp"
 
 namespace pibbleton {
@@ -12,9 +13,6 @@ using engine::fgt;
 using engine::flt;
 
 namespace {
-constexpr double kFacesRight = -1;
-constexpr double kFacesLeft = 1;
-
 EventRow wagon_row(int wagon) { return wagon == 1 ? EventRow::wagon_1 : EventRow::wagon_2; }
 
 // The seat a species of two seats a wagon takes in a wagon with this code; none when full.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "passengers/passenger.hpp"
 #include "passengers/seat_choice.hpp"
 #include "ride/obj_03_station.hpp"
 #include "shared/event_table.hpp"
@@ -16,7 +17,6 @@ using engine::fle;
 using engine::flt;
 
 namespace {
-constexpr double kFacesLeft = 1, kFacesRight = -1;
 constexpr double kOn = 1;
 constexpr double kMinY = 545;  // a passenger lower than this is in the air
 // The idle roll's outcomes.

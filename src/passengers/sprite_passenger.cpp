@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "passengers/passenger.hpp"
 #include "passengers/seat_choice.hpp"
 #include "ride/obj_03_station.hpp"
 #include "shared/event_table.hpp"
@@ -16,7 +17,6 @@ using engine::fle;
 using engine::flt;
 
 namespace {
-constexpr double kFacesLeft = 1, kFacesRight = -1;
 constexpr double kOn = 1;
 // The idle roll's outcomes.
 constexpr int kRollStand = 100, kRollWalkRight = 150, kRollWalkLeft = 200;
